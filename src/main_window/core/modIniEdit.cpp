@@ -1,0 +1,47 @@
+#include "main_window/core/modIniEdit.h"
+
+#include "platform/core/Cp932.h"
+#include "platform/core/ProfileFile.h"
+#include "platform/core/ProgramFolder.h"
+
+namespace {
+
+const int kBufferSize = 1024;
+
+QString settingsPath()
+{
+    return programFile(QStringLiteral("setting.ini"));
+}
+
+// The texts travel as NUL-terminated strings in the file's code page, so a NUL ends them.
+QByteArray upToNul(QByteArray bytes)
+{
+    const qsizetype nul = bytes.indexOf('\0');
+    if (nul >= 0)
+        bytes.truncate(nul);
+    return bytes;
+}
+
+QByteArray toFileText(const QString& text)
+{
+    return upToNul(Cp932::encode(text));
+}
+
+QString fromFileText(const QByteArray& bytes)
+{
+    return Cp932::decode(upToNul(bytes));
+}
+
+} // namespace
+
+QString ReadIni(const QString& section, const QString& key)
+{
+    return fromFileText(ProfileFile::getPrivateProfileString(
+        toFileText(section), toFileText(key), QByteArray(), kBufferSize, settingsPath()));
+}
+
+void WriteIni(const QString& section, const QString& key, const QString& value)
+{
+    ProfileFile::writePrivateProfileString(toFileText(section), toFileText(key),
+                                           toFileText(value), settingsPath());
+}

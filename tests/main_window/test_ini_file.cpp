@@ -1,0 +1,244 @@
+#include "main_window/core/modIniEdit.h"
+
+#include <QtTest>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+// Every test works in a fresh program folder.
+class TestIniFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void missingFileReadsEmptyAndFirstWriteCreatesIt();
+    void roundTrip_data();
+    void roundTrip();
+    void storedAsCp932Bytes();
+    void longValueIsCutTo1023Bytes();
+    void handEditedFileKeptByteForByte_data();
+    void handEditedFileKeptByteForByte();
+    void readsHandEditedValues_data();
+    void readsHandEditedValues();
+    void valueWrittenByAnotherProgramIsSeen();
+    void pathFollowsProgramFolder();
+    void readOnlyFileOrFolderLosesTheWrite_data();
+    void readOnlyFileOrFolderLosesTheWrite();
+
+private:
+    QString settingsPath() const { return home_->filePath("setting.ini"); }
+    void writeFile(const QByteArray& content) const;
+    QByteArray fileContent() const;
+
+    std::unique_ptr<QTemporaryDir> home_;
+};
+
+void TestIniFile::init()
+{
+    home_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(home_->isValid());
+    qputenv("VANTORQ_HOME", QFile::encodeName(home_->path()));
+}
+
+void TestIniFile::cleanup()
+{
+    QFile::setPermissions(home_->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    home_.reset();
+    qunsetenv("VANTORQ_HOME");
+}
+
+void TestIniFile::writeFile(const QByteArray& content) const
+{
+    QFile file(settingsPath());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+
+QByteArray TestIniFile::fileContent() const
+{
+    QFile file(settingsPath());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<no file>");
+}
+
+void TestIniFile::missingFileReadsEmptyAndFirstWriteCreatesIt()
+{
+    QCOMPARE(ReadIni("COMPort", "Port"), QString(""));
+    QVERIFY(!QFile::exists(settingsPath()));
+
+    WriteIni("COMPort", "Port", "1");
+    QCOMPARE(fileContent(), QByteArray("[COMPort]\r\nPort=1\r\n"));
+    WriteIni("COMPort", "Speed", "1");
+    WriteIni("Protocol", "Initialize", "Off");
+    QCOMPARE(fileContent(),
+             QByteArray("[COMPort]\r\nPort=1\r\nSpeed=1\r\n[Protocol]\r\nInitialize=Off\r\n"));
+    QCOMPARE(ReadIni("COMPort", "Port"), QString("1"));
+}
+
+void TestIniFile::roundTrip_data()
+{
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("empty value") << "Log" << "FileLocation" << "";
+    QTest::newRow("switch off") << "Protocol" << "Initialize" << "Off";
+    QTest::newRow("lower-case off is kept as it is") << "Protocol" << "Initialize" << "off";
+    QTest::newRow("yes for a 1/0 switch") << "Log" << "Enable" << "yes";
+    QTest::newRow("sensor key") << "Sensors" << "70" << "1";
+    QTest::newRow("folder with blanks") << "Log" << "FileLocation" << "/home/user/My Logs";
+    QTest::newRow("Japanese maker") << "DTC_Codes" << "Make" << QString::fromUtf8("汎用");
+    // The second byte of ゾ is "]" and that of ソ is "\": neither may end the name.
+    QTest::newRow("Japanese section and key")
+        << QString::fromUtf8("ゾーン") << QString::fromUtf8("ソース") << "v";
+}
+
+void TestIniFile::roundTrip()
+{
+    QFETCH(QString, section);
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    WriteIni("Other", "Key", "before");
+    WriteIni(section, key, "first");
+    WriteIni(section, key, value);
+    QCOMPARE(ReadIni(section, key), value);
+    QCOMPARE(ReadIni("Other", "Key"), QString("before"));
+}
+
+void TestIniFile::storedAsCp932Bytes()
+{
+    WriteIni("DTC_Codes", "Make", QString::fromUtf8("汎用"));
+    QCOMPARE(fileContent(), QByteArray("[DTC_Codes]\r\nMake=\x94\xC4\x97\x70\r\n"));
+}
+
+void TestIniFile::longValueIsCutTo1023Bytes()
+{
+    const QString longValue = QString(1500, 'x');
+    WriteIni("Log", "FileLocation", longValue);
+    QVERIFY(fileContent().contains(longValue.toLatin1()));
+    QCOMPARE(ReadIni("Log", "FileLocation"), longValue.left(1023));
+
+    // Cut inside a two-byte character: the half character must not break the text.
+    WriteIni("Log", "FileLocation", QString(1022, 'x') + QString::fromUtf8("汎用"));
+    const QString cut = ReadIni("Log", "FileLocation");
+    QCOMPARE(cut.left(1022), QString(1022, 'x'));
+    QCOMPARE(cut.size(), 1023);
+}
+
+void TestIniFile::handEditedFileKeptByteForByte_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QByteArray>("after");
+    const QByteArray head = "; settings\n\xEF\xBB\xBF odd line\r\n";
+    QTest::newRow("value replaced in place, names as they were")
+        << head + "[comport]\r\n  PORT = 3 ; old\nSpeed=2\r\n\r\n[Log]\nEnable=1"
+        << "COMPort" << "Port"
+        << head + "[comport]\r\n  PORT =new\nSpeed=2\r\n\r\n[Log]\nEnable=1";
+    QTest::newRow("key added at the end of its section, before blank lines")
+        << head + "[COMPort]\nPort=3\n; note\n\n\n[Log]\r\nEnable=1\r\n"
+        << "COMPort" << "Speed"
+        << head + "[COMPort]\nPort=3\n; note\nSpeed=new\r\n\n\n[Log]\r\nEnable=1\r\n";
+    QTest::newRow("key added to a last section without a final line end")
+        << head + "[COMPort]\nPort=3" << "COMPort" << "Speed"
+        << head + "[COMPort]\nPort=3\r\nSpeed=new\r\n";
+    QTest::newRow("section appended")
+        << head + "[COMPort]\nPort=3" << "Log" << "Enable"
+        << head + "[COMPort]\nPort=3\r\n[Log]\r\nEnable=new\r\n";
+    QTest::newRow("only the first of two equal keys")
+        << QByteArray("[Log]\nEnable=1\n[Log]\nenable=0\n") << "LOG" << "ENABLE"
+        << QByteArray("[Log]\nEnable=new\n[Log]\nenable=0\n");
+    QTest::newRow("commented key and keys outside any section are not the key")
+        << QByteArray("Enable=x\n[Log]\n;Enable=1\n") << "Log" << "Enable"
+        << QByteArray("Enable=x\n[Log]\n;Enable=1\nEnable=new\r\n");
+}
+
+void TestIniFile::handEditedFileKeptByteForByte()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QString, section);
+    QFETCH(QString, key);
+    QFETCH(QByteArray, after);
+    writeFile(before);
+    WriteIni(section, key, "new");
+    QCOMPARE(fileContent(), after);
+    QCOMPARE(ReadIni(section, key), QString("new"));
+}
+
+void TestIniFile::readsHandEditedValues_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("case of section and key") << QByteArray("[comport]\nPORT=3\n") << "3";
+    QTest::newRow("blanks and tabs trimmed")
+        << QByteArray(" [ COMPort ] \r\n\tPort \t=  3 \t\r\n") << "3";
+    QTest::newRow("quotes dropped") << QByteArray("[COMPort]\nPort=\" 3 \"\n") << " 3 ";
+    QTest::newRow("empty value") << QByteArray("[COMPort]\nPort=\nSpeed=2\n") << "";
+    QTest::newRow("key in another section") << QByteArray("[Log]\nPort=3\n") << "";
+    QTest::newRow("second section of the same name")
+        << QByteArray("[COMPort]\nSpeed=2\n[Log]\nPort=9\n[COMPORT]\nPort=4\n") << "4";
+    // 0x83 0x41 and 0x83 0x61 are two different characters, not two cases of one.
+    QTest::newRow("two-byte characters compared exactly")
+        << QByteArray("[COMPort]\nPort=3\n[\x83\x41]\nPort=5\n") << "3";
+    QTest::newRow("not a profile file") << QByteArray("\x00\xFF\x01 random\n", 11) << "";
+}
+
+void TestIniFile::readsHandEditedValues()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, value);
+    writeFile(content);
+    QCOMPARE(ReadIni("COMPort", "Port"), value);
+    QCOMPARE(ReadIni(QString::fromUtf8("ヂ"), "Port"), QString(""));
+}
+
+void TestIniFile::valueWrittenByAnotherProgramIsSeen()
+{
+    WriteIni("COMPort", "Port", "1");
+    QCOMPARE(ReadIni("COMPort", "Port"), QString("1"));
+    writeFile("[COMPort]\r\nPort=5\r\n");
+    QCOMPARE(ReadIni("COMPort", "Port"), QString("5"));
+}
+
+void TestIniFile::pathFollowsProgramFolder()
+{
+    WriteIni("COMPort", "Port", "1");
+    QTemporaryDir other;
+    qputenv("VANTORQ_HOME", QFile::encodeName(other.path()));
+    QCOMPARE(ReadIni("COMPort", "Port"), QString(""));
+    WriteIni("COMPort", "Port", "2");
+    QVERIFY(QFile::exists(other.filePath("setting.ini")));
+    qputenv("VANTORQ_HOME", QFile::encodeName(home_->path()));
+    QCOMPARE(ReadIni("COMPort", "Port"), QString("1"));
+}
+
+void TestIniFile::readOnlyFileOrFolderLosesTheWrite_data()
+{
+    QTest::addColumn<bool>("folderReadOnly");
+    QTest::newRow("read-only file") << false;
+    QTest::newRow("read-only folder") << true;
+}
+
+void TestIniFile::readOnlyFileOrFolderLosesTheWrite()
+{
+    QFETCH(bool, folderReadOnly);
+    const QByteArray before = "; mine\n[COMPort]\nPort=3\n";
+    writeFile(before);
+    const QFile::Permissions readOnly = QFile::ReadOwner | QFile::ExeOwner;
+    if (folderReadOnly)
+        QVERIFY(QFile::setPermissions(home_->path(), readOnly));
+    else
+        QVERIFY(QFile::setPermissions(settingsPath(), QFile::ReadOwner));
+
+    WriteIni("COMPort", "Port", "4");
+    WriteIni("Log", "Enable", "1");
+
+    QCOMPARE(fileContent(), before);
+    QCOMPARE(ReadIni("COMPort", "Port"), QString("3"));
+    QCOMPARE(QDir(home_->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"setting.ini"});
+}
+
+QTEST_GUILESS_MAIN(TestIniFile)
+#include "test_ini_file.moc"

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <chrono>
+#include <map>
+#include <mutex>
+#include <thread>
+#include <utility>
+
+// An adapter at the far end of a pseudo-terminal. The program opens devicePath()
+// (pointComPort() routes a COM port there) and talks real termios serial I/O to it.
+//
+// Every byte received is recorded; what comes in is cut into commands at CR, and each
+// command is answered from the script: a list of chunks, each written a given time after
+// the one before it (the first one after the command arrived). A reply whose chunks are
+// still due does not hold up reading, so a late answer can come after the answer to a
+// later command. An empty chunk list means silence.
+//
+// The adapter keeps a slave descriptor of its own open, so the program may close and
+// reopen the port without the line hanging up; hangUp() closes it for real.
+//
+// devicePath() is a symbolic link to the pseudo-terminal in a folder of this adapter's
+// own. QSerialPort names its lock file after the path it opens, and pseudo-terminal
+// numbers are reused as soon as a line hangs up, so under /dev/pts a test running in
+// parallel could find its fresh line "locked" by a port another test has not closed yet.
+class FakeAdapter
+{
+public:
+    struct Chunk {
+        int delayMs;
+        QByteArray bytes;
+    };
+    using Reply = QList<Chunk>;
+
+    FakeAdapter();
+    ~FakeAdapter();
+    FakeAdapter(const FakeAdapter&) = delete;
+    FakeAdapter& operator=(const FakeAdapter&) = delete;
+
+    QString devicePath() const;
+    // Sets VANTORQ_COMn to devicePath(); the destructor puts back what was there.
+    void pointComPort(int n);
+
+    // command: the text the program sent, without its CR.
+    void setReply(const QString& command, const Reply& chunks);
+    // For commands without a reply of their own; "NO DATA\r\r>" to begin with.
+    void setDefaultReply(const Reply& chunks);
+    // While silent, commands are recorded but get no answer.
+    void setSilent(bool silent);
+    void sendNow(const QByteArray& bytes);
+    // Closes the line as an unplugged adapter would: the program's descriptor hangs up.
+    void hangUp();
+
+    QByteArray received() const;
+    QStringList commands() const;
+    // The line speed the program has set, as the device sees it.
+    int baudRate() const;
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    void openPseudoTerminal();
+    void run();
+    void readFromProgram();
+    void takeCommand(const QByteArray& command, Clock::time_point arrived);
+    void schedule(const Reply& chunks, Clock::time_point start);
+    bool writeDueChunks();
+    int msecsUntilNextChunk() const;
+    void wake();
+    void stop();
+
+    int m_master = -1;
+    int m_ownSlave = -1;
+    int m_wakeRead = -1;
+    int m_wakeWrite = -1;
+    QTemporaryDir m_linkFolder;
+    QString m_devicePath;
+
+    mutable std::mutex m_mutex;
+    QHash<QString, Reply> m_replies;
+    Reply m_defaultReply;
+    bool m_silent = false;
+    QByteArray m_received;
+    QByteArray m_partialCommand;
+    QStringList m_commands;
+    // Due time -> bytes; the sequence number keeps chunks due at the same moment in order.
+    std::map<std::pair<Clock::time_point, quint64>, QByteArray> m_outgoing;
+    quint64 m_sequence = 0;
+    bool m_stopping = false;
+
+    QHash<QByteArray, std::pair<bool, QByteArray>> m_savedEnvironment;
+    std::thread m_thread;
+};
