@@ -42,11 +42,11 @@ int speedOf(speed_t code)
 
 } // namespace
 
-FakeAdapter::FakeAdapter()
+FakeAdapter::FakeAdapter(const QString& linkName)
     : m_linkFolder(QDir::tempPath() + QStringLiteral("/vantorq-fake-XXXXXX"))
     , m_defaultReply(Reply{{0, QByteArrayLiteral("NO DATA\r\r>")}})
 {
-    openPseudoTerminal();
+    openPseudoTerminal(linkName);
     int wake[2];
     if (::pipe2(wake, O_NONBLOCK | O_CLOEXEC) != 0)
         qFatal("FakeAdapter: pipe2 failed: %s", strerror(errno));
@@ -93,6 +93,18 @@ void FakeAdapter::setDefaultReply(const Reply& chunks)
     m_defaultReply = chunks;
 }
 
+void FakeAdapter::setResponder(Responder responder)
+{
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    m_responder = std::move(responder);
+}
+
+void FakeAdapter::setRecording(bool recording)
+{
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    m_recording = recording;
+}
+
 void FakeAdapter::setSilent(bool silent)
 {
     const std::lock_guard<std::mutex> lock(m_mutex);
@@ -136,7 +148,7 @@ int FakeAdapter::baudRate() const
     return speedOf(::cfgetospeed(&line));
 }
 
-void FakeAdapter::openPseudoTerminal()
+void FakeAdapter::openPseudoTerminal(const QString& linkName)
 {
     m_master = ::posix_openpt(O_RDWR | O_NOCTTY);
     char name[128];
@@ -144,7 +156,7 @@ void FakeAdapter::openPseudoTerminal()
         || ::ptsname_r(m_master, name, sizeof name) != 0)
         qFatal("FakeAdapter: no pseudo-terminal: %s", strerror(errno));
     setFlags(m_master, O_NONBLOCK);
-    m_devicePath = m_linkFolder.filePath(QStringLiteral("ttyFAKE"));
+    m_devicePath = m_linkFolder.filePath(linkName);
     if (!m_linkFolder.isValid() || ::symlink(name, m_devicePath.toLocal8Bit().constData()) != 0)
         qFatal("FakeAdapter: cannot link %s: %s", name, strerror(errno));
 
@@ -187,25 +199,45 @@ void FakeAdapter::readFromProgram()
     if (got <= 0)
         return;
     const Clock::time_point arrived = Clock::now();
-    const std::lock_guard<std::mutex> lock(m_mutex);
-    m_received.append(chunk, got);
-    for (ssize_t i = 0; i < got; ++i) {
-        if (chunk[i] == '\r') {
-            takeCommand(m_partialCommand, arrived);
-            m_partialCommand.clear();
-        } else {
-            m_partialCommand.append(chunk[i]);
+    QStringList complete;
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_recording)
+            m_received.append(chunk, got);
+        for (ssize_t i = 0; i < got; ++i) {
+            if (chunk[i] == '\r') {
+                complete.append(QString::fromLatin1(m_partialCommand));
+                m_partialCommand.clear();
+            } else {
+                m_partialCommand.append(chunk[i]);
+            }
         }
+        if (m_recording)
+            m_commands.append(complete);
     }
+    for (const QString& command : complete)
+        takeCommand(command, arrived);
 }
 
-// Called with m_mutex held.
-void FakeAdapter::takeCommand(const QByteArray& command, Clock::time_point arrived)
+// One command at a time and in order, so that answers keep the order of their commands
+// even when some come from the responder and others from the script.
+void FakeAdapter::takeCommand(const QString& command, Clock::time_point arrived)
 {
-    const QString text = QString::fromLatin1(command);
-    m_commands.append(text);
-    if (!m_silent)
-        schedule(m_replies.value(text, m_defaultReply), arrived);
+    Responder responder;
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_silent)
+            return;
+        const auto scripted = m_replies.constFind(command);
+        if (scripted != m_replies.cend() || !m_responder) {
+            schedule(scripted != m_replies.cend() ? *scripted : m_defaultReply, arrived);
+            return;
+        }
+        responder = m_responder;
+    }
+    const Reply computed = responder(command);
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    schedule(computed, arrived);
 }
 
 // Called with m_mutex held.

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include <chrono>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -29,6 +30,11 @@
 // own. QSerialPort names its lock file after the path it opens, and pseudo-terminal
 // numbers are reused as soon as a line hangs up, so under /dev/pts a test running in
 // parallel could find its fresh line "locked" by a port another test has not closed yet.
+//
+// A responder computes answers that a fixed script cannot give (an echo that can be
+// switched off, values that change). It is asked for commands without a scripted reply,
+// on the adapter's own thread and without the adapter's lock held, so it may call back
+// into the adapter; whatever it touches besides that is its own business to guard.
 class FakeAdapter
 {
 public:
@@ -37,8 +43,10 @@ public:
         QByteArray bytes;
     };
     using Reply = QList<Chunk>;
+    using Responder = std::function<Reply(const QString& command)>;
 
-    FakeAdapter();
+    // linkName: the file name of devicePath() inside the adapter's own folder.
+    explicit FakeAdapter(const QString& linkName = QStringLiteral("ttyFAKE"));
     ~FakeAdapter();
     FakeAdapter(const FakeAdapter&) = delete;
     FakeAdapter& operator=(const FakeAdapter&) = delete;
@@ -51,6 +59,11 @@ public:
     void setReply(const QString& command, const Reply& chunks);
     // For commands without a reply of their own; "NO DATA\r\r>" to begin with.
     void setDefaultReply(const Reply& chunks);
+    // Consulted before the default reply; an empty function puts the default back in charge.
+    void setResponder(Responder responder);
+    // A long-running adapter would otherwise keep every byte and command it ever got;
+    // while off, received() and commands() stop growing.
+    void setRecording(bool recording);
     // While silent, commands are recorded but get no answer.
     void setSilent(bool silent);
     void sendNow(const QByteArray& bytes);
@@ -65,10 +78,10 @@ public:
 private:
     using Clock = std::chrono::steady_clock;
 
-    void openPseudoTerminal();
+    void openPseudoTerminal(const QString& linkName);
     void run();
     void readFromProgram();
-    void takeCommand(const QByteArray& command, Clock::time_point arrived);
+    void takeCommand(const QString& command, Clock::time_point arrived);
     void schedule(const Reply& chunks, Clock::time_point start);
     bool writeDueChunks();
     int msecsUntilNextChunk() const;
@@ -85,7 +98,9 @@ private:
     mutable std::mutex m_mutex;
     QHash<QString, Reply> m_replies;
     Reply m_defaultReply;
+    Responder m_responder;
     bool m_silent = false;
+    bool m_recording = true;
     QByteArray m_received;
     QByteArray m_partialCommand;
     QStringList m_commands;

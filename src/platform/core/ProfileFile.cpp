@@ -1,5 +1,7 @@
 #include "platform/core/ProfileFile.h"
 
+#include "platform/core/WriteAccess.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
@@ -206,19 +208,12 @@ bool readContent(const QString& path, QByteArray* content)
     return file.error() == QFileDevice::NoError;
 }
 
-bool allowsWriting(const QFileInfo& info)
-{
-    const QFileDevice::Permissions anyWrite =
-        QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
-    return info.isWritable() && (info.permissions() & anyWrite);
-}
-
 bool mayReplace(const QString& path)
 {
     const QFileInfo file(path);
-    if (file.exists() && !allowsWriting(file))
+    if (file.exists() && !WriteAccess::allowsWriting(file))
         return false;
-    return allowsWriting(QFileInfo(file.absolutePath()));
+    return WriteAccess::allowsWriting(QFileInfo(file.absolutePath()));
 }
 
 // Written beside the old file and then renamed over it, so that a failure halfway

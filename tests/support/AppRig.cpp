@@ -1,0 +1,61 @@
+#include "support/AppRig.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+AppRig::AppRig(int msecsPerSecond) : clock(msecsPerSecond)
+{
+    m_hadHome = qEnvironmentVariableIsSet("VANTORQ_HOME");
+    m_oldHome = qgetenv("VANTORQ_HOME");
+    qputenv("VANTORQ_HOME", m_home.path().toLocal8Bit());
+    adapter.pointComPort(1);
+    app = std::make_unique<VantorqApp>(VantorqApp::Platform{
+        clock, [this] { pump(); }, [this] { ++ended; },
+        [this](QWidget*) { return boxes.function(); }});
+}
+
+AppRig::~AppRig()
+{
+    app.reset();
+    if (m_hadHome)
+        qputenv("VANTORQ_HOME", m_oldHome);
+    else
+        qunsetenv("VANTORQ_HOME");
+}
+
+QByteArray AppRig::fileBytes(const QString& name) const
+{
+    QFile f(file(name));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void AppRig::writeFile(const QString& name, const QByteArray& bytes) const
+{
+    QFile f(file(name));
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        f.write(bytes);
+}
+
+QStringList AppRig::trafficList() const
+{
+    QStringList records;
+    for (int row = 0; row < app->trafficList.rowCount(); ++row)
+        records << app->trafficList.record(row);
+    return records;
+}
+
+void AppRig::openPort()
+{
+    app->port.setPortOpen(true);
+}
+
+void AppRig::pump()
+{
+    ++m_pumps;
+    if (m_duringNextPump) {
+        auto action = std::move(m_duringNextPump);
+        m_duringNextPump = nullptr;
+        action();
+    }
+    QCoreApplication::processEvents();
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "main_window/ui/VantorqApp.h"
+#include "support/FakeAdapter.h"
+#include "support/MessageBoxRecorder.h"
+#include "support/ScaledClock.h"
+
+#include <QByteArray>
+#include <QTemporaryDir>
+#include <functional>
+#include <memory>
+
+// The whole program as main() builds it, in a temporary program folder, with COM1
+// on a fake adapter, a fast clock and recorded message boxes.
+class AppRig {
+public:
+    explicit AppRig(int msecsPerSecond = 40);
+    ~AppRig();
+
+    QString home() const { return m_home.path(); }
+    QString file(const QString& name) const { return m_home.filePath(name); }
+    QByteArray fileBytes(const QString& name) const;
+    void writeFile(const QString& name, const QByteArray& bytes) const;
+
+    // Runs once, the next time pending events are let run (as if a click came then).
+    void duringNextPump(std::function<void()> action) { m_duringNextPump = std::move(action); }
+    int pumps() const { return m_pumps; }
+
+    // The traffic list's records, in order.
+    QStringList trafficList() const;
+    // Opens COM1 on the fake adapter without a connect.
+    void openPort();
+
+    FakeAdapter adapter;
+    ScaledClock clock;
+    MessageBoxRecorder boxes;
+    int ended = 0;
+    std::unique_ptr<VantorqApp> app;
+
+private:
+    void pump();
+
+    QTemporaryDir m_home;
+    QByteArray m_oldHome;
+    bool m_hadHome = false;
+    std::function<void()> m_duringNextPump;
+    int m_pumps = 0;
+};
