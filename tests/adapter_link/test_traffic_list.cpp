@@ -4,7 +4,7 @@
 #include "adapter_link/core/TrafficLog.h"
 #include "adapter_link/ui/CommSettingsPage.h"
 
-#include <QListView>
+#include "adapter_link/ui/TrafficListView.h"
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -41,12 +41,12 @@ private slots:
         page.show();
         for (int i = 0; i < 120; ++i)
             traffic.recordReply(QStringLiteral("41 0C %1 \r\r>").arg(i));
-        const QModelIndex current = page.List1->currentIndex();
-        QCOMPARE(current.row(), list.rowCount() - 1);
-        QVERIFY(page.List1->selectionModel()->isSelected(current));
-        QVERIFY(page.List1->viewport()->rect().intersects(page.List1->visualRect(current)));
+        const int newest = list.rowCount() - 1;
+        QCOMPARE(page.List1->currentRow(), newest);
+        QVERIFY(page.List1->isRowVisible(newest));
+        QVERIFY(!page.List1->isRowVisible(0));
         traffic.clearList();
-        QCOMPARE(list.rowCount(), 0);
+        QCOMPARE(page.List1->currentRow(), -1);
     }
 };
 

@@ -2,13 +2,13 @@
 
 #include "adapter_link/core/LineSettings.h"
 #include "adapter_link/core/TrafficLog.h"
+#include "adapter_link/ui/TrafficListView.h"
 
 #include "platform/ui/Controls.h"
 #include "platform/ui/Twips.h"
 
 #include <QGroupBox>
 #include <QLabel>
-#include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -22,11 +22,8 @@ void CommSettingsPage::showTraffic(TrafficLog& traffic)
     List1->setModel(&traffic.list());
     connect(&traffic, &TrafficLog::recorded, List1, [this, &traffic] {
         const int last = traffic.list().rowCount() - 1;
-        if (last < 0)
-            return;
-        const QModelIndex index = traffic.list().index(last);
-        List1->setCurrentIndex(index);
-        List1->scrollTo(index);
+        List1->setCurrentRow(last);
+        List1->scrollToRow(last);
     });
 }
 
@@ -52,10 +49,8 @@ CommSettingsPage::CommSettingsPage(QWidget* parent) : QWidget(parent)
     Label8 = Controls::label(this, QStringLiteral("Label8"),
                              QStringLiteral("通信ログ　（→ はPCからデバイスへの送信です）"),
                              2880, 120, 8775, 255);
-    List1 = new QListView(this);
+    List1 = new TrafficListView(this);
     List1->setObjectName(QStringLiteral("List1"));
-    List1->setSelectionMode(QAbstractItemView::SingleSelection);
-    List1->setUniformItemSizes(true);
     Twips::place(List1, 2880, 420, 8775, 5580);
 
     // 256 x 64 pixels over the middle of the traffic list.

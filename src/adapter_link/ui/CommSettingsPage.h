@@ -7,7 +7,7 @@
 
 class QGroupBox;
 class QLabel;
-class QListView;
+class TrafficListView;
 class QPushButton;
 class QRadioButton;
 class TrafficLog;
@@ -29,7 +29,7 @@ public:
     std::array<QRadioButton*, kSpeedCount> Option2{};
     QPushButton* btnReConnect = nullptr;
     QLabel* Label8 = nullptr;
-    QListView* List1 = nullptr;
+    TrafficListView* List1 = nullptr;
     QLabel* Picture3 = nullptr;
 
     static QString speedCaption(int index);
