@@ -12,5 +12,6 @@ int main(int argc, char* argv[])
     SystemClock clock;
     VantorqApp vantorq({clock, defaultEventPump(), {}, {}});
     vantorq.window.show();
+    vantorq.start();
     return QApplication::exec();
 }

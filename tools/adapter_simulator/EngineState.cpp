@@ -36,7 +36,8 @@ EngineState EngineState::at(double seconds)
     s.seconds = seconds;
     s.speedKmh = std::clamp(cycleSpeed(seconds) + 2 * wave(seconds, 7), 0.0, kTopSpeedKmh);
     const bool idling = s.speedKmh < 3;
-    s.rpm = idling ? 800 + 40 * wave(seconds, 3) : std::clamp(900 + 21 * s.speedKmh + 120 * wave(seconds, 5), 750.0, 3000.0);
+    s.rpm = idling ? 800 + 40 * wave(seconds, 3)
+                   : std::clamp(900 + 21 * s.speedKmh + 120 * wave(seconds, 5), 750.0, 3000.0);
     s.throttlePct = idling ? 12 : std::clamp(15 + 0.25 * s.speedKmh + 8 * wave(seconds, 9), 12.0, 60.0);
     s.loadPct = std::clamp(18 + 0.012 * s.rpm + 0.4 * (s.throttlePct - 12), 15.0, 80.0);
     s.coolantC = 81 + 9 * (1 - std::exp(-seconds / 200)) + 2 * wave(seconds, 90);

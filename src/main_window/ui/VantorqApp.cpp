@@ -17,7 +17,14 @@ VantorqApp::VantorqApp(Platform platform)
       traffic(trafficList, TrafficFile(programFile(QStringLiteral("rawdata.txt")))),
       link(port, traffic, platform.clock, platform.pump),
       messageBox(chooseMessageBox(platform, &window)),
-      connection(window, link, traffic, linkState, messageBox)
+      connection(window, link, traffic, linkState, messageBox),
+      troubleCodeReader(*window.troubleCodes, link, messageBox),
+      makerChoice(*window.troubleCodes)
 {
     window.comm->showTraffic(traffic);
+}
+
+void VantorqApp::start()
+{
+    makerChoice.LoadMakerList();
 }

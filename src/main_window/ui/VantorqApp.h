@@ -9,6 +9,8 @@
 #include "platform/core/EventPump.h"
 #include "platform/core/MSComm.h"
 #include "platform/core/MessageBox.h"
+#include "trouble_codes/ui/MakerChoice.h"
+#include "trouble_codes/ui/TroubleCodeReader.h"
 
 #include <functional>
 #include <memory>
@@ -28,6 +30,9 @@ public:
 
     explicit VantorqApp(Platform platform);
 
+    // What start-up does after the window is shown.
+    void start();
+
     MSComm port;
     frmMain window;
     TrafficListModel trafficList;
@@ -36,4 +41,6 @@ public:
     LinkState linkState;
     MessageBoxFn messageBox;
     AdapterConnection connection;
+    TroubleCodeReader troubleCodeReader;
+    MakerChoice makerChoice;
 };

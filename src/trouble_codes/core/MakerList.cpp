@@ -17,15 +17,6 @@ bool precedes(const QString& a, const QString& b)
     return folded != 0 ? folded < 0 : a < b;
 }
 
-QStringList makerFileNames(const QString& folder)
-{
-    if (folder.isEmpty())
-        return {};
-    QStringList names = QDir(folder).entryList(QDir::Files, QDir::Unsorted);
-    std::sort(names.begin(), names.end(), precedes);
-    return names;
-}
-
 std::optional<QString> makerEntry(const QString& fileName)
 {
     if (fileName.size() < kExtensionLength)
@@ -42,12 +33,27 @@ std::optional<QString> makerEntry(const QString& fileName)
 
 } // namespace
 
-QStringList MakerListEntries(const QString& programFolder)
+QStringList MakerFileNames(const QString& programFolder)
+{
+    const QString folder = MakerFolderPath(programFolder);
+    if (folder.isEmpty())
+        return {};
+    QStringList names = QDir(folder).entryList(QDir::Files, QDir::Unsorted);
+    std::sort(names.begin(), names.end(), precedes);
+    return names;
+}
+
+QStringList MakerListEntriesFrom(const QStringList& fileNames)
 {
     QStringList entries;
-    for (const QString& name : makerFileNames(MakerFolderPath(programFolder))) {
+    for (const QString& name : fileNames) {
         if (const std::optional<QString> entry = makerEntry(name))
             entries << *entry;
     }
     return entries;
+}
+
+QStringList MakerListEntries(const QString& programFolder)
+{
+    return MakerListEntriesFrom(MakerFileNames(programFolder));
 }

@@ -11,3 +11,8 @@
 // as a Windows file list orders them; names equal but for case in their own order).
 // A missing maker folder gives no entries.
 QStringList MakerListEntries(const QString& programFolder);
+
+// The same in two steps: the maker folder's file names in list order, and the entries
+// those names give.
+QStringList MakerFileNames(const QString& programFolder);
+QStringList MakerListEntriesFrom(const QStringList& fileNames);

@@ -1,0 +1,10 @@
+#include "LinkUnderTest.h"
+
+#include "adapter_link/core/TrafficFile.h"
+
+LinkUnderTest::LinkUnderTest(const QString& trafficFilePath)
+    : m_traffic(m_list, TrafficFile(trafficFilePath)), m_link(m_port, m_traffic, m_clock, [] {})
+{
+    m_port.setCommPort(1);
+    m_port.setPortOpen(true);
+}
