@@ -1,0 +1,136 @@
+// The maker list, the maker choice and the description box on the window.
+#include "main_window/core/modIniEdit.h"
+#include "platform/core/Cp932.h"
+#include "support/AppRig.h"
+#include "trouble_codes/ui/TroubleCodePage.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QtTest>
+
+namespace {
+void writeCp932(AppRig& rig, const QString& name, const QString& text)
+{
+    QDir(rig.home()).mkpath(QFileInfo(rig.file(name)).path());
+    rig.writeFile(name, Cp932::encode(text));
+}
+
+void makeDescriptionFiles(AppRig& rig)
+{
+    writeCp932(rig, "DTC_Codes.TXT", "P0131 O2 Sensor Circuit Low Voltage (Bank 1 Sensor 1)\r\n"
+                                     "P0300 Random/Multiple Cylinder Misfire Detected\r\n");
+    writeCp932(rig, "dtc_codes_TABLE/DTC_codes General.TXT", "P0131 O2センサー回路 低電圧\r\n");
+    writeCp932(rig, "dtc_codes_TABLE/DTC_codes def.txt", "P0300 DEF社の失火\r\n");
+    writeCp932(rig, "dtc_codes_TABLE/DTC_codes abc.txt", "P0131 ABC社のO2センサー\r\n");
+}
+
+QStringList makers(const TroubleCodePage& page)
+{
+    QStringList result;
+    for (int i = 0; i < page.cboMake->count(); ++i)
+        result << page.cboMake->itemText(i);
+    return result;
+}
+
+QString lines(std::initializer_list<const char*> parts)
+{
+    QString text;
+    for (const char* part : parts)
+        text += QString::fromUtf8(part) + "\n";
+    return text;
+}
+}
+
+class MakerChoiceTest : public QObject {
+    Q_OBJECT
+private slots:
+    void listFromTheFolderAndGenericMakerByDefault()
+    {
+        AppRig rig;
+        makeDescriptionFiles(rig);
+        rig.app->start();
+        TroubleCodePage& page = *rig.app->window.troubleCodes;
+        QCOMPARE(makers(page), QStringList({"汎用", "ABC", "DEF"}));
+        QCOMPARE(page.cboMake->currentText(), QStringLiteral("汎用"));
+        QCOMPARE(page.File1->count(), 3);
+    }
+
+    void savedMakerIsRestoredEvenWhenNotListed_data()
+    {
+        QTest::addColumn<QString>("saved");
+        QTest::newRow("listed") << "DEF";
+        QTest::newRow("no longer listed") << "XYZ";
+    }
+
+    void savedMakerIsRestoredEvenWhenNotListed()
+    {
+        QFETCH(QString, saved);
+        AppRig rig;
+        makeDescriptionFiles(rig);
+        WriteIni("DTC_Codes", "Make", saved);
+        rig.app->start();
+        QCOMPARE(rig.app->window.troubleCodes->cboMake->currentText(), saved);
+    }
+
+    void choosingAMakerSavesItAndShowsItsLines()
+    {
+        AppRig rig;
+        makeDescriptionFiles(rig);
+        rig.app->start();
+        TroubleCodePage& page = *rig.app->window.troubleCodes;
+        page.lstDTC->addItems({"P0131", "P0300*"});
+        page.lstDTC->setCurrentRow(0);
+        QCOMPARE(page.txtDTC->toPlainText(),
+                 lines({"-----英語表記（全メーカー共通）-----", "P0131 O2 Sensor Circuit Low Voltage (Bank 1 Sensor 1)", "",
+                        "-----日本語表記（汎用）-----", "P0131 O2センサー回路 低電圧"}));
+
+        page.cboMake->setCurrentIndex(1);
+        emit page.cboMake->activated(1);
+        QCOMPARE(ReadIni("DTC_Codes", "Make"), QStringLiteral("ABC"));
+        QCOMPARE(page.txtDTC->toPlainText(),
+                 lines({"-----英語表記（全メーカー共通）-----", "P0131 O2 Sensor Circuit Low Voltage (Bank 1 Sensor 1)", "",
+                        "-----日本語表記（ABC）-----", "P0131 ABC社のO2センサー"}));
+
+        // A pending item is looked up by its code alone.
+        page.lstDTC->setCurrentRow(1);
+        QCOMPARE(page.txtDTC->toPlainText(),
+                 lines({"-----英語表記（全メーカー共通）-----", "P0300 Random/Multiple Cylinder Misfire Detected", "",
+                        "-----日本語表記（ABC）-----"}));
+    }
+
+    void codeFoundNowhere()
+    {
+        AppRig rig;
+        makeDescriptionFiles(rig);
+        rig.app->start();
+        TroubleCodePage& page = *rig.app->window.troubleCodes;
+        page.lstDTC->addItem("P1234");
+        page.lstDTC->setCurrentRow(0);
+        QCOMPARE(page.txtDTC->toPlainText(),
+                 QStringLiteral("情報がみつかりませんでした。\n"
+                                "自動車メーカー特有のDTCコードですので、インターネット等で検索してみてください。"));
+    }
+
+    void shippedFilesDescribeTheSimulatorsCodes()
+    {
+        AppRig rig;
+        const QString shipped = qEnvironmentVariable("VANTORQ_SOURCE_DIR") + "/data/program_folder";
+        QVERIFY(QFileInfo::exists(shipped + "/DTC_codes.txt"));
+        qputenv("VANTORQ_HOME", shipped.toLocal8Bit());
+        rig.app->start();
+        TroubleCodePage& page = *rig.app->window.troubleCodes;
+        for (const char* code : {"P0131", "P0300*"}) {
+            page.lstDTC->clear();
+            page.lstDTC->addItem(code);
+            page.lstDTC->setCurrentRow(0);
+            const QStringList shown = page.txtDTC->toPlainText().split('\n');
+            QVERIFY2(shown.size() == 6, qPrintable(page.txtDTC->toPlainText()));
+            QVERIFY(shown[1].startsWith(QString(code).left(5)) && shown[4].startsWith(QString(code).left(5)));
+        }
+    }
+};
+
+QTEST_MAIN(MakerChoiceTest)
+#include "test_maker_choice.moc"
