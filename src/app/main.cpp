@@ -10,7 +10,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Vantorq"));
 
     SystemClock clock;
-    VantorqApp vantorq({clock, defaultEventPump(), {}, {}});
+    VantorqApp vantorq({clock, defaultEventPump(), {}, {}, {}});
     vantorq.window.show();
     vantorq.start();
     return QApplication::exec();

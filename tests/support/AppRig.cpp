@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QUrl>
 
 AppRig::AppRig(int msecsPerSecond) : clock(msecsPerSecond)
 {
@@ -11,7 +12,7 @@ AppRig::AppRig(int msecsPerSecond) : clock(msecsPerSecond)
     adapter.pointComPort(1);
     app = std::make_unique<VantorqApp>(VantorqApp::Platform{
         clock, [this] { pump(); }, [this] { ++ended; },
-        [this](QWidget*) { return boxes.function(); }});
+        [this](QWidget*) { return boxes.function(); }, [this](const QUrl& url) { opened << url; }});
 }
 
 AppRig::~AppRig()

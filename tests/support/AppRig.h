@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <functional>
 #include <memory>
 
@@ -35,6 +36,7 @@ public:
     ScaledClock clock;
     MessageBoxRecorder boxes;
     int ended = 0;
+    QList<QUrl> opened;
     std::unique_ptr<VantorqApp> app;
 
 private:

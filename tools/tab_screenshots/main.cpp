@@ -1,35 +1,50 @@
-// Developer tool: shows the main window and saves a picture of each tab, so the
-// layout can be looked at without clicking through it.
+// Developer tool: shows the main window and saves a picture of each tab and of the
+// About box, so the layout can be looked at without clicking through it.
 //   tab_screenshots <output folder>
-#include "main_window/ui/frmMain.h"
-#include "platform/core/MSComm.h"
+#include "main_window/ui/VantorqApp.h"
+#include "platform/core/Clock.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QPixmap>
-#include <QScreen>
 #include <QTabWidget>
 #include <QThread>
 #include <cstdio>
 
+namespace {
+void settle()
+{
+    for (int i = 0; i < 20; ++i) {
+        QApplication::processEvents();
+        QThread::msleep(10);
+    }
+}
+
+void save(QWidget& widget, const QString& file)
+{
+    widget.grab().save(file);
+    std::printf("%s\n", qPrintable(file));
+}
+}
+
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
-    QDir().mkpath(folder);
+    const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
+    QDir().mkpath(folder.path());
 
-    MSComm port;
-    frmMain window(port, [] {});
-    window.show();
-    for (int tab = 0; tab < window.SSTab1->count(); ++tab) {
-        window.setTab(tab);
-        for (int i = 0; i < 20; ++i) {
-            QApplication::processEvents();
-            QThread::msleep(10);
-        }
-        const QString file = QDir(folder).filePath(QStringLiteral("tab%1.png").arg(tab));
-        window.grab().save(file);
-        std::printf("%s\n", qPrintable(file));
+    SystemClock clock;
+    VantorqApp vantorq({clock, [] { QApplication::processEvents(); }, [] {}, {}, [](const QUrl&) {}});
+    vantorq.window.show();
+    vantorq.start();
+    for (int tab = 0; tab < vantorq.window.SSTab1->count(); ++tab) {
+        vantorq.window.setTab(tab);
+        settle();
+        save(vantorq.window, folder.filePath(QStringLiteral("tab%1.png").arg(tab)));
     }
+    vantorq.window.MVersionInfo->trigger();
+    settle();
+    save(*vantorq.helpMenu.aboutBox(), folder.filePath(QStringLiteral("about.png")));
     return 0;
 }

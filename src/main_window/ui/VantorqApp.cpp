@@ -5,10 +5,20 @@
 #include "platform/core/ProgramFolder.h"
 #include "platform/ui/QtMessageBox.h"
 
+#include <QDesktopServices>
+#include <QUrl>
+
 namespace {
 MessageBoxFn chooseMessageBox(const VantorqApp::Platform& platform, QWidget* window)
 {
     return platform.messageBox ? platform.messageBox(window) : qtMessageBox(window);
+}
+
+frmAbout::OpenUrl chooseOpenUrl(const VantorqApp::Platform& platform)
+{
+    if (platform.openUrl)
+        return platform.openUrl;
+    return [](const QUrl& url) { QDesktopServices::openUrl(url); };
 }
 }
 
@@ -19,7 +29,8 @@ VantorqApp::VantorqApp(Platform platform)
       messageBox(chooseMessageBox(platform, &window)),
       connection(window, link, traffic, linkState, messageBox),
       troubleCodeReader(*window.troubleCodes, link, messageBox),
-      makerChoice(*window.troubleCodes)
+      makerChoice(*window.troubleCodes),
+      helpMenu(window, chooseOpenUrl(platform))
 {
     window.comm->showTraffic(traffic);
 }

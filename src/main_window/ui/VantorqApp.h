@@ -5,6 +5,7 @@
 #include "adapter_link/core/TrafficListModel.h"
 #include "adapter_link/core/TrafficLog.h"
 #include "adapter_link/ui/AdapterConnection.h"
+#include "main_window/ui/HelpMenu.h"
 #include "main_window/ui/frmMain.h"
 #include "platform/core/EventPump.h"
 #include "platform/core/MSComm.h"
@@ -26,6 +27,7 @@ public:
         EventPump pump;
         std::function<void()> endProcess;       // empty: end the process at once
         std::function<MessageBoxFn(QWidget*)> messageBox;  // empty: real message boxes
+        frmAbout::OpenUrl openUrl;                         // empty: the desktop's handler
     };
 
     explicit VantorqApp(Platform platform);
@@ -43,4 +45,5 @@ public:
     AdapterConnection connection;
     TroubleCodeReader troubleCodeReader;
     MakerChoice makerChoice;
+    HelpMenu helpMenu;
 };
