@@ -10,8 +10,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Vantorq"));
 
     SystemClock clock;
-    VantorqApp vantorq({clock, defaultEventPump(), {}, {}, {}});
-    vantorq.window.show();
+    VantorqApp vantorq({clock, defaultEventPump(), {}, {}, {}, {}, {}});
     vantorq.start();
     return QApplication::exec();
 }

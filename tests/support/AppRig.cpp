@@ -12,7 +12,8 @@ AppRig::AppRig(int msecsPerSecond) : clock(msecsPerSecond)
     adapter.pointComPort(1);
     app = std::make_unique<VantorqApp>(VantorqApp::Platform{
         clock, [this] { pump(); }, [this] { ++ended; },
-        [this](QWidget*) { return boxes.function(); }, [this](const QUrl& url) { opened << url; }});
+        [this](QWidget*) { return boxes.function(); }, [this](const QUrl& url) { opened << url; },
+        [this] { return chosenFolder; }, [this] { return timeOfDay; }});
 }
 
 AppRig::~AppRig()

@@ -37,6 +37,8 @@ public:
     MessageBoxRecorder boxes;
     int ended = 0;
     QList<QUrl> opened;
+    QString chosenFolder;     // what the folder dialog answers
+    float timeOfDay = 36000;  // seconds since midnight, as the update rate reads them
     std::unique_ptr<VantorqApp> app;
 
 private:

@@ -35,8 +35,10 @@ int main(int argc, char* argv[])
     QDir().mkpath(folder.path());
 
     SystemClock clock;
-    VantorqApp vantorq({clock, [] { QApplication::processEvents(); }, [] {}, {}, [](const QUrl&) {}});
-    vantorq.window.show();
+    // No box may wait for an answer here, and no connect is wanted: a first run.
+    VantorqApp vantorq({clock, [] { QApplication::processEvents(); }, [] {},
+                        [](QWidget*) { return [](MsgKind, const QString&) { return MsgAnswer::Ok; }; },
+                        [](const QUrl&) {}, {}, {}});
     vantorq.start();
     for (int tab = 0; tab < vantorq.window.SSTab1->count(); ++tab) {
         vantorq.window.setTab(tab);

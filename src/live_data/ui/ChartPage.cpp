@@ -1,5 +1,6 @@
 #include "live_data/ui/ChartPage.h"
 
+#include "live_data/ui/StripChartPicture.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Twips.h"
 
@@ -24,12 +25,8 @@ ChartPage::ChartPage(QWidget* parent) : QWidget(parent)
 {
     Frame6 = Controls::frame(this, QStringLiteral("Frame6"), QString(), 720, 120, 10935, 3855);
 
-    Picture2 = new QWidget(Frame6);
+    Picture2 = new StripChartPicture(Frame6);
     Picture2->setObjectName(QStringLiteral("Picture2"));
-    Picture2->setAutoFillBackground(true);
-    QPalette palette = Picture2->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    Picture2->setPalette(palette);
     Twips::place(Picture2, 0, 120, 200000, 3255);
 
     Command2 = Controls::button(Frame6, QStringLiteral("Command2"), QStringLiteral("←"), 4800, 3480, 495, 255);

@@ -6,6 +6,7 @@
 class QGroupBox;
 class QLabel;
 class QPushButton;
+class StripChartPicture;
 
 // Tab 2: the strip chart, a picture far wider than its frame that scrolls by
 // moving left, its two scroll buttons and the legend.
@@ -17,7 +18,7 @@ public:
     explicit ChartPage(QWidget* parent = nullptr);
 
     QGroupBox* Frame6 = nullptr;
-    QWidget* Picture2 = nullptr;
+    StripChartPicture* Picture2 = nullptr;
     QPushButton* Command2 = nullptr;
     QPushButton* Command3 = nullptr;
     QGroupBox* Frame7 = nullptr;

@@ -1,5 +1,8 @@
 #include "live_data/ui/LiveDataPage.h"
 
+#include "live_data/core/PanelArrangement.h"
+#include "live_data/ui/GaugeBar.h"
+#include "live_data/ui/PanelFrame.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Twips.h"
 
@@ -15,29 +18,21 @@ LiveDataPage::LiveDataPage(QWidget* parent) : QWidget(parent)
     buildControls();
 }
 
-int LiveDataPage::designLeft(int panel)
-{
-    return 780 + 3720 * (panel / 7);
-}
-
-int LiveDataPage::designTop(int panel)
-{
-    return 120 + 840 * (panel % 7);
-}
-
 void LiveDataPage::buildPanel(int n)
 {
     using Controls::arrayName;
-    auto* frame = Controls::frame(this, arrayName("FrameItem", n), QString::number(n),
-                                  designLeft(n), designTop(n), 3615, 830);
+    auto* frame = new PanelFrame(n, this);
+    frame->setObjectName(arrayName("FrameItem", n));
+    frame->setTitle(QString::number(n));
+    Twips::place(frame, PanelArrangement::designLeft(n), PanelArrangement::designTop(n), 3615, 830);
     frame->setFont(Controls::japaneseFont(8.25));
     FrameItem[n] = frame;
 
     auto* bar = new QProgressBar(frame);
     bar->setObjectName(arrayName("ProgressBar1", n));
     bar->setOrientation(Qt::Horizontal);
-    bar->setRange(0, 100);
-    bar->setValue(0);
+    GaugeBar::setMax(bar, 100);
+    GaugeBar::setValue(bar, 0);
     bar->setTextVisible(false);
     Twips::place(bar, 240, 240, 3135, 255);
     ProgressBar1[n] = bar;

@@ -3,7 +3,7 @@
 #include <QWidget>
 #include <array>
 
-class QGroupBox;
+class PanelFrame;
 class QLabel;
 class QProgressBar;
 class QRadioButton;
@@ -17,7 +17,7 @@ public:
 
     explicit LiveDataPage(QWidget* parent = nullptr);
 
-    std::array<QGroupBox*, kPanelCount> FrameItem{};
+    std::array<PanelFrame*, kPanelCount> FrameItem{};
     std::array<QProgressBar*, kPanelCount> ProgressBar1{};
     std::array<QLabel*, kPanelCount> lblData{};
     std::array<QLabel*, kPanelCount> lblDataSupp{};
@@ -27,10 +27,6 @@ public:
     QLabel* Label3 = nullptr;
     std::array<QRadioButton*, 2> optStart{};
     QLabel* picConnect = nullptr;
-
-    // Where panel n stands before any panel has been moved.
-    static int designLeft(int panel);
-    static int designTop(int panel);
 
 private:
     void buildPanel(int n);

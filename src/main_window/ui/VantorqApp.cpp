@@ -2,16 +2,25 @@
 
 #include "adapter_link/core/TrafficFile.h"
 #include "adapter_link/ui/CommSettingsPage.h"
+#include "live_data/ui/LiveDataPage.h"
 #include "platform/core/ProgramFolder.h"
 #include "platform/ui/QtMessageBox.h"
 
 #include <QDesktopServices>
+#include <QTimer>
 #include <QUrl>
 
 namespace {
 MessageBoxFn chooseMessageBox(const VantorqApp::Platform& platform, QWidget* window)
 {
     return platform.messageBox ? platform.messageBox(window) : qtMessageBox(window);
+}
+
+DataLogControls::FolderDialog chooseFolderDialog(const VantorqApp::Platform& platform, QWidget* window)
+{
+    if (platform.folderDialog)
+        return platform.folderDialog;
+    return [window] { return DataLogControls::BrowseForFolder(window); };
 }
 
 frmAbout::OpenUrl chooseOpenUrl(const VantorqApp::Platform& platform)
@@ -30,12 +39,22 @@ VantorqApp::VantorqApp(Platform platform)
       connection(window, link, traffic, linkState, messageBox),
       troubleCodeReader(*window.troubleCodes, link, messageBox),
       makerChoice(*window.troubleCodes),
-      helpMenu(window, chooseOpenUrl(platform))
+      helpMenu(window, chooseOpenUrl(platform)),
+      gaugePanels(*window.liveData),
+      dataLogControls(*window.dataSettings, dataLog, chooseFolderDialog(platform, &window)),
+      chartControls(*window.chart),
+      sensorChoice(*window.dataSettings, *window.liveData->optStart[1], slotTable, messageBox),
+      startStop(window, slotTable, catalogue, gaugePanels, dataLogControls, chartControls, messageBox),
+      pollingTick(*window.liveData, catalogue, slotTable, linkState, link, dataLogControls, chartControls,
+                  platform.timeOfDay),
+      settingsLoader(window, catalogue, sensorChoice, makerChoice, platform.pump, messageBox),
+      startUp(window, gaugePanels, settingsLoader, connection, platform.pump)
 {
     window.comm->showTraffic(traffic);
+    QObject::connect(window.timAquire, &QTimer::timeout, &pollingTick, [this] { pollingTick.timAquire_Timer(); });
 }
 
 void VantorqApp::start()
 {
-    makerChoice.LoadMakerList();
+    startUp.Load();
 }

@@ -5,7 +5,18 @@
 #include "adapter_link/core/TrafficListModel.h"
 #include "adapter_link/core/TrafficLog.h"
 #include "adapter_link/ui/AdapterConnection.h"
+#include "live_data/core/DataLog.h"
+#include "live_data/core/SensorCatalogue.h"
+#include "live_data/core/SlotTable.h"
+#include "live_data/ui/DataLogControls.h"
+#include "live_data/ui/GaugePanels.h"
+#include "live_data/ui/PollingTick.h"
+#include "live_data/ui/SensorChoice.h"
+#include "live_data/ui/StartStop.h"
+#include "live_data/ui/StripChartControls.h"
 #include "main_window/ui/HelpMenu.h"
+#include "main_window/ui/SettingsLoader.h"
+#include "main_window/ui/StartUp.h"
 #include "main_window/ui/frmMain.h"
 #include "platform/core/EventPump.h"
 #include "platform/core/MSComm.h"
@@ -28,11 +39,14 @@ public:
         std::function<void()> endProcess;       // empty: end the process at once
         std::function<MessageBoxFn(QWidget*)> messageBox;  // empty: real message boxes
         frmAbout::OpenUrl openUrl;                         // empty: the desktop's handler
+        DataLogControls::FolderDialog folderDialog;        // empty: the desktop's folder dialog
+        PollingTick::SecondsSinceMidnight timeOfDay;       // empty: the system clock
     };
 
     explicit VantorqApp(Platform platform);
 
-    // What start-up does after the window is shown.
+    // The start-up sequence: it shows the window and, unless this is the first run,
+    // connects.
     void start();
 
     MSComm port;
@@ -46,4 +60,15 @@ public:
     TroubleCodeReader troubleCodeReader;
     MakerChoice makerChoice;
     HelpMenu helpMenu;
+    SensorCatalogue catalogue;
+    SlotTable slotTable;
+    GaugePanels gaugePanels;
+    DataLog dataLog;
+    DataLogControls dataLogControls;
+    StripChartControls chartControls;
+    SensorChoice sensorChoice;
+    StartStop startStop;
+    PollingTick pollingTick;
+    SettingsLoader settingsLoader;
+    StartUp startUp;
 };

@@ -1,6 +1,6 @@
 #include "trouble_codes/core/FormatTroubleCode.h"
 
-#include "trouble_codes/core/HexDigit.h"
+#include "platform/core/HexDigit.h"
 
 #include <optional>
 

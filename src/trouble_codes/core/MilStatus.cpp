@@ -1,7 +1,7 @@
 #include "trouble_codes/core/MilStatus.h"
 
+#include "platform/core/HexDigit.h"
 #include "platform/core/ReplyTokens.h"
-#include "trouble_codes/core/HexDigit.h"
 
 #include <optional>
 
@@ -12,35 +12,16 @@ constexpr int kLampBit = 128;
 // anything shorter is the prompt's tail or an adapter word.
 constexpr int kSecondLineMinimum = 10;
 
-bool isSkippedInsideNumber(QChar c)
-{
-    return c == QLatin1Char('\t') || c == QLatin1Char('\n');
-}
-
-// Leading hex digits of the text; nullopt when the digits overflow 32 bits.
-std::optional<double> leadingHexValue(const QString& text)
-{
-    quint64 value = 0;
-    for (const QChar c : text) {
-        if (isSkippedInsideNumber(c))
-            continue;
-        const std::optional<int> digit = HexDigitValue(c);
-        if (!digit)
-            break;
-        value = value * 16 + static_cast<quint64>(*digit);
-        if (value > 0xFFFFFFFFull)
-            return std::nullopt;
-    }
-    return static_cast<double>(value);
-}
-
 // The status byte of one reply text, nullopt when it has no token 2 or cannot be read.
 std::optional<double> statusByte(const QString& text)
 {
     const QStringList tokens = ReplyTokens(text);
     if (tokens.size() < 3)
         return std::nullopt;
-    return leadingHexValue(tokens.at(2));
+    const std::optional<quint32> value = LeadingHexValue(tokens.at(2));
+    if (!value)
+        return std::nullopt;
+    return static_cast<double>(*value);
 }
 
 MilStatus fromStatusByte(double value)

@@ -1,0 +1,87 @@
+#include "live_data/core/DataLog.h"
+
+#include "adapter_link/core/TrafficFile.h"
+#include "platform/core/Cp932.h"
+#include "platform/core/NumberText.h"
+#include "platform/core/WriteAccess.h"
+
+#include <QFile>
+
+namespace {
+const QChar kTab = QLatin1Char('\t');
+const QString kNoSecondPart = QStringLiteral("x");
+}
+
+DataLog::DataLog(Now now) : m_now(std::move(now)) {}
+
+QString DataLog::LogFilePath(const QString& folderText, const QDateTime& startTime)
+{
+    QString folder = folderText;
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    return folder + FormatFileStamp(startTime) + QStringLiteral(".log");
+}
+
+QString DataLog::TimeStamp(const QDateTime& now)
+{
+    const QTime time = now.time();
+    // Only the separator and the hundredths are wanted from the seconds since midnight;
+    // taking both parts from one reading keeps them from straddling a second.
+    const QString seconds = FormatSeconds00000_00(time.msecsSinceStartOfDay() / 1000.0);
+    return FormatClock(time) + seconds.right(3);
+}
+
+void DataLog::OpenLogFile(const QString& folderText, const QVector<int>& intSlotSensor,
+                          const QStringList& strSensorName)
+{
+    m_logFile = LogFilePath(folderText, m_now());
+    writeHeader(headerFor(intSlotSensor, strSensorName));
+}
+
+QString DataLog::headerFor(const QVector<int>& intSlotSensor, const QStringList& strSensorName)
+{
+    QString header(kTab);
+    m_firstLogSlot = -1;
+    m_lastLogSlot = -1;
+    const int polled = qMin(kPolledSlots, static_cast<int>(intSlotSensor.size()));
+    for (int slot = 0; slot < polled; ++slot) {
+        const int sensor = intSlotSensor[slot];
+        if (sensor == -1)
+            continue;
+        if (m_firstLogSlot == -1)
+            m_firstLogSlot = slot;
+        header += strSensorName.value(sensor) + kTab;
+        m_lastLogSlot = slot;
+    }
+    return header;
+}
+
+void DataLog::writeHeader(const QString& header) const
+{
+    // A file nobody may write to keeps what it holds, even for the superuser.
+    if (!WriteAccess::mayWrite(m_logFile))
+        return;
+    QFile file(m_logFile);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return;
+    file.write(Cp932::encode(header) + QByteArrayLiteral("\r\n"));
+}
+
+void DataLog::LogValue(int slot, const QString& value, const QString& extra)
+{
+    if (slot == m_firstLogSlot)
+        m_logLine = TimeStamp(m_now()) + kTab;
+    if (extra == kNoSecondPart)
+        m_logLine += value + kTab;
+    else
+        m_logLine += value + QLatin1Char(' ') + extra + kTab;
+    if (slot == m_lastLogSlot)
+        appendLine();
+}
+
+void DataLog::appendLine()
+{
+    // Opened, appended and closed once per tick, never held open between ticks.
+    TrafficFile(m_logFile).append(m_logLine);
+    m_logLine.clear();
+}

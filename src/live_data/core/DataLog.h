@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <functional>
+
+// The data log of a polling run: a tab-separated CP932 text file with CR LF line ends,
+// one header line naming the polled sensors and one line per tick, a time stamp and
+// one cell per used slot, in slot order.
+//
+// Whether logging is switched on is the caller's business: a DataLog writes whatever
+// it is handed. DataLogControls asks the log switch before it hands anything on.
+//
+// Nothing about the file is ever reported: a file that cannot be created gets no
+// header, and a line that cannot be appended is dropped; the next tick tries again.
+class DataLog {
+public:
+    using Now = std::function<QDateTime()>;
+
+    // The clock names the file at OpenLogFile and stamps each line.
+    explicit DataLog(Now now = &QDateTime::currentDateTime);
+
+    // The folder text, "/" unless it already ends in one, the start time as
+    // "yyyy-mm-dd hh_mm_ss" and ".log". An empty folder text gives a path from the root.
+    static QString LogFilePath(const QString& folderText, const QDateTime& startTime);
+    // "hh:mm:ss" followed by the decimal separator and the hundredths of a second.
+    static QString TimeStamp(const QDateTime& now);
+
+    // Creates (or empties) the file for a run starting now and writes its header. The
+    // used slots are those of slots 0 to 19 of intSlotSensor that are not -1; their
+    // entries index strSensorName.
+    void OpenLogFile(const QString& folderText, const QVector<int>& intSlotSensor,
+                     const QStringList& strSensorName);
+
+    // Adds a used slot's cell to the tick's line: value alone when extra is "x", else
+    // value, a blank and extra. The first used slot starts the line (and reads the
+    // clock); the last one appends it to the file.
+    void LogValue(int slot, const QString& value, const QString& extra);
+
+    const QString& strLogFile() const { return m_logFile; }
+    int intFirstLogSlot() const { return m_firstLogSlot; }
+    int intLastLogSlot() const { return m_lastLogSlot; }
+    const QString& strLogLine() const { return m_logLine; }
+
+    // The slots a tick polls; the log looks at no others.
+    static constexpr int kPolledSlots = 20;
+
+private:
+    QString headerFor(const QVector<int>& intSlotSensor, const QStringList& strSensorName);
+    void writeHeader(const QString& header) const;
+    void appendLine();
+
+    Now m_now;
+    QString m_logFile;
+    int m_firstLogSlot = -1;
+    int m_lastLogSlot = -1;
+    QString m_logLine;
+};

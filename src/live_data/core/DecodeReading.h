@@ -1,0 +1,18 @@
+#pragma once
+
+#include "live_data/core/PanelReading.h"
+
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// Decodes the reply to "01" & pid: what the panel, the log cell and the chart receive.
+// tokens are the reply tokens and lastDataPosition their LastDataPosition. Nullopt is a
+// reply without data: a last data position below 2, one below what the PID's reading needs,
+// a PID without a decoder, or a reply that lacks a token the reading needs. The panel then
+// keeps what it showed and the log cell reads "Error".
+std::optional<PanelReading> DecodeReading(const QString& pid, const QStringList& tokens,
+                                          int lastDataPosition,
+                                          const QLocale& locale = QLocale::system());

@@ -1,0 +1,53 @@
+#include "live_data/ui/DataLogControls.h"
+
+#include "live_data/core/DataLog.h"
+#include "live_data/ui/DataSettingsPage.h"
+#include "main_window/core/modIniEdit.h"
+
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStandardPaths>
+
+DataLogControls::DataLogControls(DataSettingsPage& page, DataLog& log, FolderDialog browseForFolder,
+                                 QObject* parent)
+    : QObject(parent), m_page(page), m_log(log), m_browseForFolder(std::move(browseForFolder))
+{
+    if (!m_browseForFolder)
+        m_browseForFolder = [this] { return BrowseForFolder(m_page.window()); };
+    // Toggled, not clicked: ticking the switch from code saves it too.
+    connect(m_page.chkLog, &QCheckBox::toggled, this, [this] { chkLog_Click(); });
+    connect(m_page.Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+}
+
+QString DataLogControls::BrowseForFolder(QWidget* owner)
+{
+    const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    return QFileDialog::getExistingDirectory(owner, QStringLiteral("フォルダを指定"), desktop,
+                                             QFileDialog::ShowDirsOnly);
+}
+
+void DataLogControls::chkLog_Click()
+{
+    WriteIni(QStringLiteral("Log"), QStringLiteral("Enable"),
+             m_page.chkLog->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void DataLogControls::Command1_Click()
+{
+    const QString path = m_browseForFolder();
+    if (!path.isEmpty())
+        m_page.Text1->setText(path);
+}
+
+void DataLogControls::OpenLogFile(const QVector<int>& intSlotSensor, const QStringList& strSensorName)
+{
+    m_log.OpenLogFile(m_page.Text1->text(), intSlotSensor, strSensorName);
+}
+
+void DataLogControls::LogValue(int slot, const QString& value, const QString& extra)
+{
+    if (m_page.chkLog->isChecked())
+        m_log.LogValue(slot, value, extra);
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "live_data/core/PanelArrangement.h"
+
+#include <QObject>
+
+class LiveDataPage;
+
+// The twenty gauge panels: clearing them, and moving them about the grid by drag
+// and drop. What a panel shows stays bound to its number, wherever it stands.
+class GaugePanels : public QObject {
+    Q_OBJECT
+public:
+    explicit GaugePanels(LiveDataPage& page, QObject* parent = nullptr);
+
+    // Start-up: every panel in the place of its own number, nothing being dragged.
+    void resetArrangement();
+    void ResetPanels();
+
+    void FrameItem_DragOver(int index, int state);
+    void FrameItem_DragDrop(int index);
+    // A drag ended somewhere other than on a panel: it is forgotten, so the next drag
+    // starts afresh.
+    void dragEnded();
+
+    const PanelArrangement& arrangement() const { return m_arrangement; }
+    short intDragMark = PanelArrangement::kNoDrag;
+    short intDragged = 0;
+
+private:
+    void ArrangePanels();
+
+    LiveDataPage& m_page;
+    PanelArrangement m_arrangement;
+};

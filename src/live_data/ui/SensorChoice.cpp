@@ -1,0 +1,70 @@
+#include "live_data/ui/SensorChoice.h"
+
+#include "live_data/ui/DataSettingsPage.h"
+#include "main_window/core/modIniEdit.h"
+
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+const QString kTooMany = QStringLiteral("同時に選択できるセンサーは20個までです。");
+const QString kSection = QStringLiteral("Sensors");
+}
+
+SensorChoice::SensorChoice(DataSettingsPage& page, QRadioButton& stop, SlotTable& slotTable,
+                           MessageBoxFn messageBox, QObject* parent)
+    : QObject(parent), m_page(page), m_stop(stop), m_slots(slotTable), m_messageBox(std::move(messageBox))
+{
+    // Only the user's clicks count: selecting items from code is no choice of the user's.
+    connect(m_page.lstSensor, &QListWidget::itemClicked, this, [this] { lstSensor_Click(); });
+    connect(m_page.Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
+}
+
+void SensorChoice::FillSensorList(const QStringList& names)
+{
+    m_page.lstSensor->clear();
+    for (int i = 0; i < names.size(); ++i) {
+        auto* item = new QListWidgetItem(names[i], m_page.lstSensor);
+        item->setData(Qt::UserRole, i);
+    }
+}
+
+int SensorChoice::selectedCount() const
+{
+    return static_cast<int>(m_page.lstSensor->selectedItems().size());
+}
+
+void SensorChoice::lstSensor_Click()
+{
+    if (selectedCount() > kMostChosen) {
+        m_messageBox(MsgKind::Notice, kTooMany);
+        if (QListWidgetItem* focused = m_page.lstSensor->currentItem())
+            focused->setSelected(false);
+    }
+    m_page.Command5->setEnabled(true);
+}
+
+void SensorChoice::Command5_Click()
+{
+    m_stop.setChecked(true);
+    m_page.Command5->setEnabled(false);
+    for (int i = 0; i < m_page.lstSensor->count(); ++i) {
+        const QListWidgetItem* item = m_page.lstSensor->item(i);
+        WriteIni(kSection, QString::number(item->data(Qt::UserRole).toInt()),
+                 item->isSelected() ? QStringLiteral("1") : QStringLiteral("0"));
+    }
+    RestoreChoice(SlotTable::kEntries);
+}
+
+void SensorChoice::RestoreChoice(int limit)
+{
+    m_slots.clear();
+    int n = 0;
+    for (int i = 0; i < m_page.lstSensor->count() && n < limit; ++i) {
+        if (ReadIni(kSection, QString::number(i)) != QLatin1String("1"))
+            continue;
+        m_page.lstSensor->item(i)->setSelected(true);
+        m_slots.intSlotSensor[n++] = static_cast<short>(i);
+    }
+}

@@ -1,0 +1,69 @@
+#include "live_data/ui/StartStop.h"
+
+#include "live_data/core/SensorCatalogue.h"
+#include "live_data/core/SlotTable.h"
+#include "live_data/core/StripChart.h"
+#include "live_data/ui/DataLogControls.h"
+#include "live_data/ui/DataSettingsPage.h"
+#include "live_data/ui/GaugePanels.h"
+#include "live_data/ui/LiveDataPage.h"
+#include "live_data/ui/StripChartControls.h"
+#include "main_window/core/modGeneral.h"
+#include "main_window/ui/frmMain.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTimer>
+#include <QVector>
+
+namespace {
+const QString kChooseSensors = QStringLiteral("監視するセンサーを選択してください。");
+}
+
+StartStop::StartStop(frmMain& window, const SlotTable& slotTable, const SensorCatalogue& catalogue,
+                     GaugePanels& panels, DataLogControls& log, StripChartControls& chart, MessageBoxFn messageBox,
+                     QObject* parent)
+    : QObject(parent), m_window(window), m_slots(slotTable), m_catalogue(catalogue), m_panels(panels), m_log(log),
+      m_chart(chart), m_messageBox(std::move(messageBox))
+{
+    // Selecting Stop from code (Apply, a port change) stops polling as the user's click does.
+    for (int index = 0; index < 2; ++index)
+        connect(m_window.liveData->optStart[index], &QRadioButton::toggled, this, [this, index](bool on) {
+            if (on)
+                optStart_Click(index);
+        });
+}
+
+void StartStop::optStart_Click(int index)
+{
+    if (!m_slots.anyUsed() && m_window.liveData->optStart[0]->isChecked()) {
+        m_window.setTab(frmMain::TabDataSettings);
+        m_messageBox(MsgKind::Notice, kChooseSensors);
+        m_window.liveData->optStart[1]->setChecked(true);
+        return;
+    }
+    if (index == 1) {
+        m_window.timAquire->stop();
+        m_window.dataSettings->chkLog->setEnabled(true);
+        return;
+    }
+    start();
+}
+
+void StartStop::start()
+{
+    m_panels.ResetPanels();
+    m_window.timAquire->start();
+    m_window.dataSettings->chkLog->setEnabled(false);
+    if (m_window.dataSettings->chkLog->isChecked()) {
+        EnsureFolder(m_window.dataSettings->Text1->text());
+        m_log.OpenLogFile(slotTable(), m_catalogue.names());
+    }
+    m_chart.ResetChart(StripChart::UsedSlotNames(slotTable(), m_catalogue.names()));
+}
+
+QVector<int> StartStop::slotTable() const
+{
+    return QVector<int>(m_slots.intSlotSensor.begin(), m_slots.intSlotSensor.end());
+}

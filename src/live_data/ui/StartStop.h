@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/core/MessageBox.h"
+
+#include <QObject>
+#include <QVector>
+
+class DataLogControls;
+class DataSettingsPage;
+class GaugePanels;
+class LiveDataPage;
+class QTimer;
+class SensorCatalogue;
+class StripChartControls;
+class frmMain;
+struct SlotTable;
+
+// Start and Stop of polling: Start readies the panels, the log file and the chart
+// before the first tick can come; Stop lets the running tick finish.
+class StartStop : public QObject {
+    Q_OBJECT
+public:
+    StartStop(frmMain& window, const SlotTable& slotTable, const SensorCatalogue& catalogue, GaugePanels& panels,
+              DataLogControls& log, StripChartControls& chart, MessageBoxFn messageBox, QObject* parent = nullptr);
+
+    void optStart_Click(int index);
+
+private:
+    void start();
+    QVector<int> slotTable() const;
+
+    frmMain& m_window;
+    const SlotTable& m_slots;
+    const SensorCatalogue& m_catalogue;
+    GaugePanels& m_panels;
+    DataLogControls& m_log;
+    StripChartControls& m_chart;
+    MessageBoxFn m_messageBox;
+};
