@@ -29,7 +29,8 @@ void dropTrailingZeros(Decimal& d)
 }
 
 // The C library's conversion is correctly rounded, and its exponent is the one after
-// rounding (9.9999999999999999 gives 1E+01).
+// rounding (9.9999999999999999 gives 1E+01). Its decimal point follows the C locale the
+// application set, so only the digits are taken from it.
 Decimal toDecimal(double value, int significantDigits)
 {
     char buffer[64];
@@ -38,7 +39,7 @@ Decimal toDecimal(double value, int significantDigits)
     d.negative = std::signbit(value);
     const char* c = buffer;
     for (; *c != 'e'; ++c) {
-        if (*c != '.')
+        if (*c >= '0' && *c <= '9')
             d.digits += *c;
     }
     d.exponent = std::atoi(c + 1);
