@@ -11,10 +11,15 @@
 #include <QtTest>
 
 namespace {
-void writeCp932(AppRig& rig, const QString& name, const QString& text)
+void writeBytes(AppRig& rig, const QString& name, const QByteArray& bytes)
 {
     QDir(rig.home()).mkpath(QFileInfo(rig.file(name)).path());
-    rig.writeFile(name, Cp932::encode(text));
+    rig.writeFile(name, bytes);
+}
+
+void writeCp932(AppRig& rig, const QString& name, const QString& text)
+{
+    writeBytes(rig, name, Cp932::encode(text));
 }
 
 void makeDescriptionFiles(AppRig& rig)
@@ -117,8 +122,11 @@ private slots:
     {
         AppRig rig;
         const QString shipped = qEnvironmentVariable("VANTORQ_SOURCE_DIR") + "/data/program_folder";
-        QVERIFY(QFileInfo::exists(shipped + "/DTC_codes.txt"));
-        qputenv("VANTORQ_HOME", shipped.toLocal8Bit());
+        for (const QString name : {"DTC_codes.txt", "DTC_Codes_Table/DTC_codes general.txt"}) {
+            QFile file(shipped + "/" + name);
+            QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+            writeBytes(rig, name, file.readAll());
+        }
         rig.app->start();
         TroubleCodePage& page = *rig.app->window.troubleCodes;
         for (const char* code : {"P0131", "P0300*"}) {
