@@ -25,7 +25,6 @@ void choose(DataSettingsPage& page, std::initializer_list<int> rows)
     for (int row : rows) {
         QListWidgetItem* item = page.lstSensor->item(row);
         page.lstSensor->setCurrentItem(item, QItemSelectionModel::Toggle);
-        emit page.lstSensor->itemClicked(item);
     }
 }
 
@@ -88,6 +87,22 @@ private slots:
         QCOMPARE(page.lstSensor->selectedItems().size(), 20);
         QVERIFY(!page.lstSensor->item(30)->isSelected());
         QVERIFY(page.Command5->isEnabled());
+    }
+
+    void selectingManyAtOnceKeepsTwenty()
+    {
+        AppRig rig;
+        rig.app->start();
+        rig.boxes.clear();
+        DataSettingsPage& page = *rig.app->window.dataSettings;
+        choose(page, {50});
+        QTest::keyClick(page.lstSensor, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(rig.boxes.texts(), QStringList{"同時に選択できるセンサーは20個までです。"});
+        QCOMPARE(page.lstSensor->selectedItems().size(), 20);
+        QVERIFY(page.lstSensor->item(50)->isSelected());
+        QVERIFY(page.Command5->isEnabled());
+        page.Command5->click();
+        QCOMPARE(slotEntries(rig.app->slotTable)[19] != -1 && slotEntries(rig.app->slotTable)[20] == -1, true);
     }
 
     void startWithoutSensorsIsRefused()

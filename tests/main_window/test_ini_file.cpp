@@ -24,6 +24,7 @@ private slots:
     void readsHandEditedValues_data();
     void readsHandEditedValues();
     void valueWrittenByAnotherProgramIsSeen();
+    void lineBreakInATextWritesNothing();
     void pathFollowsProgramFolder();
     void readOnlyFileOrFolderLosesTheWrite_data();
     void readOnlyFileOrFolderLosesTheWrite();
@@ -200,6 +201,16 @@ void TestIniFile::valueWrittenByAnotherProgramIsSeen()
     QCOMPARE(ReadIni("COMPort", "Port"), QString("1"));
     writeFile("[COMPort]\r\nPort=5\r\n");
     QCOMPARE(ReadIni("COMPort", "Port"), QString("5"));
+}
+
+void TestIniFile::lineBreakInATextWritesNothing()
+{
+    WriteIni("DTC_Codes", "Make", "ABC");
+    const QByteArray before = fileContent();
+    WriteIni("DTC_Codes", "Make", "A\r\n[COMPort]\r\nPort=8");
+    WriteIni("DTC_Codes", "Ma\nke", "DEF");
+    QCOMPARE(fileContent(), before);
+    QCOMPARE(ReadIni("COMPort", "Port"), QString());
 }
 
 void TestIniFile::pathFollowsProgramFolder()

@@ -115,6 +115,10 @@ void TestCodePairs::extract_data()
         << "43 01 31 00 00 00 00 43 01 32 00 00 00 00 \r\r>" << stored
         << QStringList{"0131", "0000", "0000", "0132", "0000", "0000"} << false
         << QStringList{"P0131", "P0132"};
+    QTest::newRow("two headers on one line whose first code begins 06 is no CAN answer")
+        << "43 06 00 00 00 00 00 43 01 32 00 00 00 00 \r\r>" << stored
+        << QStringList{"0600", "0000", "0000", "0132", "0000", "0000"} << false
+        << QStringList{"P0600", "P0132"};
     QTest::newRow("headers 5 apart: doubtful, pairs run into the header")
         << "43 01 31 00 00 43 01 32 00 00 00 00 \r\r>" << stored
         << QStringList{"0131", "0000", "4301", "0132", "0000", "0000"} << true

@@ -6,6 +6,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QtTest>
@@ -103,6 +104,19 @@ private slots:
         QCOMPARE(page.txtDTC->toPlainText(),
                  lines({"-----英語表記（全メーカー共通）-----", "P0300 Random/Multiple Cylinder Misfire Detected", "",
                         "-----日本語表記（ABC）-----"}));
+    }
+
+    void typedMakerIsUsedButNotSaved()
+    {
+        AppRig rig;
+        makeDescriptionFiles(rig);
+        rig.app->start();
+        TroubleCodePage& page = *rig.app->window.troubleCodes;
+        page.cboMake->lineEdit()->clear();
+        QTest::keyClicks(page.cboMake->lineEdit(), "abc");
+        QTest::keyClick(page.cboMake->lineEdit(), Qt::Key_Return);
+        QCOMPARE(page.cboMake->currentText(), QStringLiteral("abc"));
+        QCOMPARE(ReadIni("DTC_Codes", "Make"), QString());
     }
 
     void codeFoundNowhere()

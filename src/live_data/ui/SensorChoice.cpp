@@ -16,8 +16,16 @@ SensorChoice::SensorChoice(DataSettingsPage& page, QRadioButton& stop, SlotTable
                            MessageBoxFn messageBox, QObject* parent)
     : QObject(parent), m_page(page), m_stop(stop), m_slots(slotTable), m_messageBox(std::move(messageBox))
 {
-    // Only the user's clicks count: selecting items from code is no choice of the user's.
-    connect(m_page.lstSensor, &QListWidget::itemClicked, this, [this] { lstSensor_Click(); });
+    // Only the user's changes count: selecting items from code is no choice of the user's.
+    connect(m_page.lstSensor->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this](const QItemSelection& selected) {
+                if (m_selectingFromCode)
+                    return;
+                QList<int> rows;
+                for (const QModelIndex& index : selected.indexes())
+                    rows << index.row();
+                lstSensor_Click(rows);
+            });
     connect(m_page.Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
 }
 
@@ -35,14 +43,25 @@ int SensorChoice::selectedCount() const
     return static_cast<int>(m_page.lstSensor->selectedItems().size());
 }
 
-void SensorChoice::lstSensor_Click()
+void SensorChoice::lstSensor_Click(const QList<int>& justSelected)
 {
     if (selectedCount() > kMostChosen) {
+        // Let go of the newest first, so a click takes back just the item clicked and a
+        // key or drag that took many keeps the first of them up to the limit.
+        m_selectingFromCode = true;
+        for (auto row = justSelected.rbegin(); row != justSelected.rend() && selectedCount() > kMostChosen; ++row)
+            m_page.lstSensor->item(*row)->setSelected(false);
+        m_selectingFromCode = false;
         m_messageBox(MsgKind::Notice, kTooMany);
-        if (QListWidgetItem* focused = m_page.lstSensor->currentItem())
-            focused->setSelected(false);
     }
     m_page.Command5->setEnabled(true);
+}
+
+void SensorChoice::selectFromCode(int row)
+{
+    m_selectingFromCode = true;
+    m_page.lstSensor->item(row)->setSelected(true);
+    m_selectingFromCode = false;
 }
 
 void SensorChoice::Command5_Click()
@@ -64,7 +83,7 @@ void SensorChoice::RestoreChoice(int limit)
     for (int i = 0; i < m_page.lstSensor->count() && n < limit; ++i) {
         if (ReadIni(kSection, QString::number(i)) != QLatin1String("1"))
             continue;
-        m_page.lstSensor->item(i)->setSelected(true);
+        selectFromCode(i);
         m_slots.intSlotSensor[n++] = static_cast<short>(i);
     }
 }

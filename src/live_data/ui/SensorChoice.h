@@ -23,14 +23,18 @@ public:
     // `limit` sensors at most are taken.
     void RestoreChoice(int limit);
 
-    void lstSensor_Click();
+    // Any change of the user's selection, by click, key or drag: never more than
+    // twenty, and Apply enabled. The items just selected are the ones let go.
+    void lstSensor_Click(const QList<int>& justSelected);
     void Command5_Click();
 
 private:
     int selectedCount() const;
+    void selectFromCode(int row);
 
     DataSettingsPage& m_page;
     QRadioButton& m_stop;
     SlotTable& m_slots;
     MessageBoxFn m_messageBox;
+    bool m_selectingFromCode = false;
 };

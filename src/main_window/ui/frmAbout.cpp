@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QUrl>
 
@@ -124,7 +125,9 @@ void frmAbout::Label2_Click()
 bool frmAbout::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonRelease && watched == Label2) {
-        Label2_Click();
+        // A press taken off the link before the button came up is no click.
+        if (Label2->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint()))
+            Label2_Click();
         return true;
     }
     if (event->type() != QEvent::MouseMove)

@@ -255,6 +255,12 @@ QByteArray getPrivateProfileString(const QByteArray& section, const QByteArray& 
 bool writePrivateProfileString(const QByteArray& section, const QByteArray& key,
                                const QByteArray& value, const QString& path)
 {
+    // A line break would end the line early and let the rest stand as lines of their
+    // own: a value taken from a file name could then add sections and keys.
+    for (const QByteArray* text : {&section, &key, &value}) {
+        if (text->contains('\r') || text->contains('\n'))
+            return false;
+    }
     QByteArray content;
     if (!readContent(path, &content))
         return false;

@@ -24,7 +24,8 @@ QByteArray getPrivateProfileString(const QByteArray& section, const QByteArray& 
 
 // Replaces the value of the first `key` found in a `section` of that name, or adds the key
 // at the end of the first such section, or appends the section to the file, or creates the
-// file. False when the file cannot be read or written; the file on disk is then unchanged.
+// file. False when the file cannot be read or written, or when a text holds a line break;
+// the file on disk is then unchanged.
 // A file or folder that nobody may write to is left alone even by the superuser, as the
 // read-only mark works on Windows.
 bool writePrivateProfileString(const QByteArray& section, const QByteArray& key,

@@ -51,6 +51,10 @@ TroubleCodePage::TroubleCodePage(QWidget* parent) : QWidget(parent)
     cboMake->setObjectName(QStringLiteral("cboMake"));
     cboMake->setEditable(true);
     cboMake->setInsertPolicy(QComboBox::NoInsert);
+    // Typed text is used as it stands and never saved: Enter must not pick a list
+    // entry that merely resembles it, nor may typing be completed into one.
+    cboMake->setDuplicatesEnabled(true);
+    cboMake->setCompleter(nullptr);
     cboMake->setEditText(QStringLiteral("汎用"));
     Twips::place(cboMake, 8640, 1440, 2775, 300);
 
