@@ -6,9 +6,8 @@
 #include "live_data/ui/PanelFrame.h"
 #include "platform/ui/Twips.h"
 
-#include <QDropEvent>
+#include <QMouseEvent>
 #include <QLabel>
-#include <QMimeData>
 #include <QProgressBar>
 #include <QtTest>
 
@@ -21,26 +20,15 @@ QList<int> slotList(const PanelArrangement& arrangement)
     return result;
 }
 
-QMimeData* panelData()
+// The held mouse as the window system delivers it: every event to the frame that was
+// pressed, which holds the mouse until the button comes up.
+void mouse(PanelFrame* pressed, QEvent::Type type, QWidget* over, const QPoint& at)
 {
-    auto* data = new QMimeData;
-    data->setData(PanelFrame::mimeType(), "0");
-    return data;
-}
-
-
-void dragOnto(QWidget* frame, const QPoint& at, QMimeData* data)
-{
-    QDragEnterEvent enter(at, Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(frame, &enter);
-    QDragMoveEvent move(at, Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(frame, &move);
-}
-
-void dropOnto(QWidget* frame, const QPoint& at, QMimeData* data)
-{
-    QDropEvent drop(QPointF(at), Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(frame, &drop);
+    const QPointF global = over->mapToGlobal(QPointF(at));
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, pressed->mapFromGlobal(global), global,
+                      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held, Qt::NoModifier);
+    QCoreApplication::sendEvent(pressed, &event);
 }
 
 // A point of the frame that no control inside it covers.
@@ -132,18 +120,19 @@ private slots:
         page.show();
         GaugePanels panels(page);
         panels.resetArrangement();
-        QMimeData* data = panelData();
+        PanelFrame* source = page.FrameItem[2];
 
-        // The drag starts over panel 2, moves over panel 5, and drops there.
-        dragOnto(page.FrameItem[2], freePartOf(page.FrameItem[2]), data);
+        // Pressed on panel 2, moved over it, then over panel 5, and released there.
+        mouse(source, QEvent::MouseButtonPress, source, freePartOf(source));
         QCOMPARE(panels.intDragged, short(2));
-        QVERIFY(page.lblKoko[2]->isVisible());
-        QDragLeaveEvent leave;
-        QCoreApplication::sendEvent(page.FrameItem[2], &leave);
         QVERIFY(!page.lblKoko[2]->isVisible());
-        dragOnto(page.FrameItem[5], freePartOf(page.FrameItem[5]), data);
+        mouse(source, QEvent::MouseMove, source, freePartOf(source) - QPoint(1, 0));
+        QVERIFY(page.lblKoko[2]->isVisible());
+        mouse(source, QEvent::MouseMove, page.FrameItem[5], freePartOf(page.FrameItem[5]));
+        QVERIFY(!page.lblKoko[2]->isVisible());
+        mouse(source, QEvent::MouseMove, page.FrameItem[5], freePartOf(page.FrameItem[5]) - QPoint(1, 0));
         QVERIFY(page.lblKoko[5]->isVisible());
-        dropOnto(page.FrameItem[5], freePartOf(page.FrameItem[5]), data);
+        mouse(source, QEvent::MouseButtonRelease, page.FrameItem[5], freePartOf(page.FrameItem[5]));
 
         QCOMPARE(panels.arrangement().slotOf(2), 5);
         QCOMPARE(panels.arrangement().slotOf(5), 4);
@@ -154,7 +143,6 @@ private slots:
             QVERIFY(!page.lblKoko[n]->isVisible());
         }
         QCOMPARE(panels.intDragMark, short(999));
-        delete data;
     }
 
     void dropOnAControlInsideAPanelIsNoDrop()
@@ -164,19 +152,30 @@ private slots:
         page.show();
         GaugePanels panels(page);
         panels.resetArrangement();
-        QMimeData* data = panelData();
-        dragOnto(page.FrameItem[0], freePartOf(page.FrameItem[0]), data);
+        PanelFrame* source = page.FrameItem[0];
         const QPoint onBar = page.ProgressBar1[3]->geometry().center();
-        dragOnto(page.FrameItem[3], onBar, data);
+        mouse(source, QEvent::MouseButtonPress, source, freePartOf(source));
+        mouse(source, QEvent::MouseMove, page.FrameItem[3], onBar);
         QVERIFY(!page.lblKoko[3]->isVisible());
-        dropOnto(page.FrameItem[3], onBar, data);
-        panels.dragEnded();
+        mouse(source, QEvent::MouseButtonRelease, page.FrameItem[3], onBar);
         QCOMPARE(panels.arrangement().slotOf(0), 0);
         QCOMPARE(page.FrameItem[0]->pos(), QPoint(Twips::toPixels(780), Twips::toPixels(120)));
         for (QLabel* hint : page.lblKoko)
             QVERIFY(!hint->isVisible());
         QCOMPARE(panels.intDragMark, short(999));
-        delete data;
+    }
+
+    void pressOnAControlStartsNoDrag()
+    {
+        LiveDataPage page;
+        page.resize(800, 420);
+        page.show();
+        GaugePanels panels(page);
+        panels.resetArrangement();
+        QTest::mousePress(page.lblData[4], Qt::LeftButton);
+        QCOMPARE(panels.intDragMark, short(999));
+        QTest::mouseRelease(page.lblData[4], Qt::LeftButton);
+        QCOMPARE(page.FrameItem[4]->pos(), QPoint(Twips::toPixels(780), Twips::toPixels(120 + 840 * 4)));
     }
 };
 

@@ -17,9 +17,12 @@ GaugePanels::GaugePanels(LiveDataPage& page, QObject* parent) : QObject(parent),
 {
     for (int n = 0; n < LiveDataPage::kPanelCount; ++n) {
         PanelFrame* frame = m_page.FrameItem[n];
-        connect(frame, &PanelFrame::DragOver, this, &GaugePanels::FrameItem_DragOver);
-        connect(frame, &PanelFrame::DragDrop, this, &GaugePanels::FrameItem_DragDrop);
-        connect(frame, &PanelFrame::dragFinished, this, &GaugePanels::dragEnded);
+        connect(frame, &PanelFrame::dragStarted, this, [this](int, const QPoint& global) {
+            m_pointerOver = -1;
+            dragMovedTo(global);
+        });
+        connect(frame, &PanelFrame::dragMoved, this, &GaugePanels::dragMovedTo);
+        connect(frame, &PanelFrame::dragReleased, this, &GaugePanels::dragReleasedAt);
     }
 }
 
@@ -65,6 +68,40 @@ void GaugePanels::dragEnded()
     intDragMark = PanelArrangement::kNoDrag;
     for (QLabel* hint : m_page.lblKoko)
         hint->hide();
+}
+
+int GaugePanels::frameUnder(const QPoint& global) const
+{
+    for (int n = 0; n < LiveDataPage::kPanelCount; ++n) {
+        if (m_page.FrameItem[n]->onFrameItself(global))
+            return n;
+    }
+    return -1;
+}
+
+void GaugePanels::dragMovedTo(const QPoint& global)
+{
+    const int target = frameUnder(global);
+    if (target == m_pointerOver) {
+        if (target >= 0)
+            FrameItem_DragOver(target, PanelFrame::Over);
+        return;
+    }
+    if (m_pointerOver >= 0)
+        FrameItem_DragOver(m_pointerOver, PanelFrame::Leave);
+    if (target >= 0)
+        FrameItem_DragOver(target, PanelFrame::Enter);
+    m_pointerOver = target;
+}
+
+void GaugePanels::dragReleasedAt(const QPoint& global)
+{
+    const int target = frameUnder(global);
+    m_pointerOver = -1;
+    if (target >= 0)
+        FrameItem_DragDrop(target);
+    else
+        dragEnded();
 }
 
 void GaugePanels::ArrangePanels()

@@ -3,6 +3,7 @@
 #include "live_data/core/PanelArrangement.h"
 
 #include <QObject>
+#include <QPoint>
 
 class LiveDataPage;
 
@@ -19,9 +20,14 @@ public:
 
     void FrameItem_DragOver(int index, int state);
     void FrameItem_DragDrop(int index);
-    // A drag ended somewhere other than on a panel: it is forgotten, so the next drag
+    // A drag that ended somewhere other than on a panel: it is forgotten, so the next drag
     // starts afresh.
     void dragEnded();
+
+    // The held mouse, in global coordinates: where it is tells which frame reports the
+    // drag (entering, leaving or moving over it) and which one it is dropped on.
+    void dragMovedTo(const QPoint& global);
+    void dragReleasedAt(const QPoint& global);
 
     const PanelArrangement& arrangement() const { return m_arrangement; }
     short intDragMark = PanelArrangement::kNoDrag;
@@ -29,7 +35,9 @@ public:
 
 private:
     void ArrangePanels();
+    int frameUnder(const QPoint& global) const;
 
     LiveDataPage& m_page;
     PanelArrangement m_arrangement;
+    int m_pointerOver = -1;  // the frame the held mouse is over, -1 for none
 };

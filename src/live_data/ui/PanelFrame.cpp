@@ -1,84 +1,42 @@
 #include "live_data/ui/PanelFrame.h"
 
-#include <QDrag>
-#include <QDragEnterEvent>
-#include <QMimeData>
 #include <QMouseEvent>
 
-PanelFrame::PanelFrame(int index, QWidget* parent) : QGroupBox(parent), m_index(index)
-{
-    setAcceptDrops(true);
-}
+PanelFrame::PanelFrame(int index, QWidget* parent) : QGroupBox(parent), m_index(index) {}
 
-const char* PanelFrame::mimeType()
+bool PanelFrame::onFrameItself(const QPoint& global) const
 {
-    return "application/x-vantorq-panel";
-}
-
-bool PanelFrame::onFrameItself(const QPoint& position) const
-{
-    return childAt(position) == nullptr;
+    const QPoint local = mapFromGlobal(global);
+    return rect().contains(local) && childAt(local) == nullptr;
 }
 
 void PanelFrame::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton || !onFrameItself(event->position().toPoint())) {
+    const QPoint global = event->globalPosition().toPoint();
+    if (event->button() != Qt::LeftButton || !onFrameItself(global)) {
         QGroupBox::mousePressEvent(event);
         return;
     }
-    auto* drag = new QDrag(this);
-    auto* data = new QMimeData;
-    data->setData(QString::fromLatin1(mimeType()), QByteArray::number(m_index));
-    drag->setMimeData(data);
-    drag->setPixmap(grab());
-    drag->setHotSpot(event->position().toPoint());
-    drag->exec(Qt::MoveAction);
-    emit dragFinished();
+    m_dragging = true;
+    grabMouse(Qt::ClosedHandCursor);
+    emit dragStarted(m_index, global);
 }
 
-void PanelFrame::pointerOnFrame(bool onFrame)
+void PanelFrame::mouseMoveEvent(QMouseEvent* event)
 {
-    if (onFrame == m_pointerOnFrame) {
-        if (onFrame)
-            emit DragOver(m_index, Over);
-        return;
-    }
-    m_pointerOnFrame = onFrame;
-    emit DragOver(m_index, onFrame ? Enter : Leave);
-}
-
-void PanelFrame::dragEnterEvent(QDragEnterEvent* event)
-{
-    if (!event->mimeData()->hasFormat(QString::fromLatin1(mimeType()))) {
-        event->ignore();
-        return;
-    }
-    event->acceptProposedAction();
-    pointerOnFrame(onFrameItself(event->position().toPoint()));
-}
-
-void PanelFrame::dragMoveEvent(QDragMoveEvent* event)
-{
-    const bool onFrame = onFrameItself(event->position().toPoint());
-    pointerOnFrame(onFrame);
-    if (onFrame)
-        event->acceptProposedAction();
+    if (m_dragging)
+        emit dragMoved(event->globalPosition().toPoint());
     else
-        event->ignore();
+        QGroupBox::mouseMoveEvent(event);
 }
 
-void PanelFrame::dragLeaveEvent(QDragLeaveEvent*)
+void PanelFrame::mouseReleaseEvent(QMouseEvent* event)
 {
-    pointerOnFrame(false);
-}
-
-void PanelFrame::dropEvent(QDropEvent* event)
-{
-    m_pointerOnFrame = false;
-    if (!onFrameItself(event->position().toPoint())) {
-        event->ignore();
+    if (!m_dragging || event->button() != Qt::LeftButton) {
+        QGroupBox::mouseReleaseEvent(event);
         return;
     }
-    event->acceptProposedAction();
-    emit DragDrop(m_index);
+    m_dragging = false;
+    releaseMouse();
+    emit dragReleased(event->globalPosition().toPoint());
 }

@@ -2,9 +2,10 @@
 
 #include <QGroupBox>
 
-// A gauge panel's frame: pressing the mouse on it drags the panel, and it is the one
-// place a dragged panel can be dropped. The controls inside it are not: over them the
-// pointer counts as having left the frame.
+// A gauge panel's frame: pressing the mouse on it starts dragging the panel, and the
+// frame is what a dragged panel is dropped on. The drag follows the held mouse rather
+// than running a loop of its own, so a polling tick that a press interrupted goes on
+// while the panel is being dragged.
 class PanelFrame : public QGroupBox {
     Q_OBJECT
 public:
@@ -13,26 +14,21 @@ public:
     PanelFrame(int index, QWidget* parent = nullptr);
 
     int index() const { return m_index; }
-
-    static const char* mimeType();
+    // Whether a point (in global coordinates) lies on the frame itself, not on one of
+    // the controls inside it.
+    bool onFrameItself(const QPoint& global) const;
 
 signals:
-    void DragOver(int index, int state);
-    void DragDrop(int index);
-    // A drag that began on this frame has ended, dropped or not.
-    void dragFinished();
+    void dragStarted(int index, const QPoint& global);
+    void dragMoved(const QPoint& global);
+    void dragReleased(const QPoint& global);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
-    void dragEnterEvent(QDragEnterEvent* event) override;
-    void dragMoveEvent(QDragMoveEvent* event) override;
-    void dragLeaveEvent(QDragLeaveEvent* event) override;
-    void dropEvent(QDropEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    bool onFrameItself(const QPoint& position) const;
-    void pointerOnFrame(bool onFrame);
-
     int m_index;
-    bool m_pointerOnFrame = false;
+    bool m_dragging = false;
 };
