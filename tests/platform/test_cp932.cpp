@@ -11,6 +11,7 @@ private slots:
     void encode();
     void decodeInvalid_data();
     void decodeInvalid();
+    void anyBytesSurviveARoundTrip();
 };
 
 void TestCp932::encode_data()
@@ -47,18 +48,32 @@ void TestCp932::decodeInvalid_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("text");
-    const QString bad(QChar::ReplacementCharacter);
-    QTest::newRow("undefined byte") << QByteArray("A\x80" "B") << "A" + bad + "B";
-    QTest::newRow("lead byte cut off at the end") << QByteArray("AB\x94") << "AB" + bad;
-    QTest::newRow("lead byte before a blank") << QByteArray("\x94 x") << bad + " x";
-    QTest::newRow("several") << QByteArray("\xA0\xFD\xFE\xFF") << bad + bad + bad + bad;
+    auto byte = [](uint b) { return QString(QChar(0xF700 + b)); };
+    QTest::newRow("undefined byte") << QByteArray("A\x80" "B") << "A" + byte(0x80) + "B";
+    QTest::newRow("lead byte cut off at the end") << QByteArray("AB\x94") << "AB" + byte(0x94);
+    QTest::newRow("lead byte before a blank") << QByteArray("\x94 x") << byte(0x94) + " x";
+    QTest::newRow("several") << QByteArray("\xA0\xFD\xFE\xFF")
+                             << byte(0xA0) + byte(0xFD) + byte(0xFE) + byte(0xFF);
+    QTest::newRow("amid text") << QByteArray("\x81\xA9" "\xFF" "41") << QString::fromUtf8("←") + byte(0xFF) + "41";
 }
 
+// What could not be read is written back as it came, so a record of line noise in
+// the traffic file holds the very bytes that arrived.
 void TestCp932::decodeInvalid()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, text);
     QCOMPARE(Cp932::decode(bytes), text);
+    QCOMPARE(Cp932::encode(Cp932::decode(bytes)), bytes);
+}
+
+void TestCp932::anyBytesSurviveARoundTrip()
+{
+    // Every byte on its own between blanks, the way noise lands among a reply's bytes.
+    QByteArray noise;
+    for (int b = 0; b < 256; ++b)
+        noise += QByteArray("41 ") + char(b) + ' ';
+    QCOMPARE(Cp932::encode(Cp932::decode(noise)), noise);
 }
 
 QTEST_GUILESS_MAIN(TestCp932)

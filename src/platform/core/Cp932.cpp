@@ -3,6 +3,7 @@
 #include <QList>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cerrno>
 #include <iconv.h>
 
@@ -30,8 +31,9 @@ public:
     bool isOpen() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
 
     // Converts all of input; each unit of `skipWidth` bytes that the target cannot take
-    // (or that is cut off at the end) is replaced by `replacement`.
-    QByteArray convert(const QByteArray& input, int skipWidth, const QByteArray& replacement)
+    // (or that is cut off at the end) is replaced by what `replace` makes of it.
+    template <typename Replace>
+    QByteArray convert(const QByteArray& input, int skipWidth, Replace replace)
     {
         QByteArray output;
         char chunk[4096];
@@ -47,9 +49,9 @@ public:
                 continue;
             // EILSEQ or EINVAL: replace one unit and go on with the rest.
             const size_t skip = qMin(inLeft, static_cast<size_t>(skipWidth));
+            output.append(replace(QByteArray(in, static_cast<int>(skip))));
             in += skip;
             inLeft -= skip;
-            output.append(replacement);
             iconv(cd_, nullptr, nullptr, nullptr, nullptr);
         }
         return output;
@@ -77,6 +79,29 @@ QString fromWideBytes(const QByteArray& bytes)
                              codePoints.size());
 }
 
+// A byte that is no CP932 text (line noise from the adapter, a broken file) becomes a
+// character of this private block and turns back into the same byte when written, so
+// what was read is written again unchanged. CP932 maps nothing here: its user-defined
+// characters lie in U+E000 to U+E757.
+constexpr uint kEscapedByteBase = 0xF700;
+
+bool isEscapedByte(uint codePoint)
+{
+    return codePoint >= kEscapedByteBase && codePoint <= kEscapedByteBase + 0xFF;
+}
+
+QByteArray escapeByte(const QByteArray& unit)
+{
+    QByteArray wide(4, Qt::Uninitialized);
+    qToLittleEndian<quint32>(kEscapedByteBase + static_cast<uchar>(unit.at(0)), wide.data());
+    return wide;
+}
+
+QByteArray encodeText(Converter& converter, const QString& text)
+{
+    return converter.convert(wideBytes(text), 4, [](const QByteArray&) { return QByteArrayLiteral("?"); });
+}
+
 } // namespace
 
 namespace Cp932 {
@@ -86,7 +111,21 @@ QByteArray encode(const QString& text)
     Converter converter(kCodePage, kWideText);
     if (!converter.isOpen())
         return text.toLatin1();
-    return converter.convert(wideBytes(text), 4, QByteArrayLiteral("?"));
+    const bool anyEscaped = std::any_of(text.begin(), text.end(), [](QChar c) { return isEscapedByte(c.unicode()); });
+    if (!anyEscaped)
+        return encodeText(converter, text);
+    QByteArray output;
+    QString run;
+    for (const uint codePoint : text.toUcs4()) {
+        if (!isEscapedByte(codePoint)) {
+            run += QString::fromUcs4(reinterpret_cast<const char32_t*>(&codePoint), 1);
+            continue;
+        }
+        output += encodeText(converter, run);
+        run.clear();
+        output += static_cast<char>(codePoint - kEscapedByteBase);
+    }
+    return output + encodeText(converter, run);
 }
 
 QString decode(const QByteArray& bytes)
@@ -94,8 +133,7 @@ QString decode(const QByteArray& bytes)
     Converter converter(kWideText, kCodePage);
     if (!converter.isOpen())
         return QString::fromLatin1(bytes);
-    static const QByteArray replacement = wideBytes(QString(QChar::ReplacementCharacter));
-    return fromWideBytes(converter.convert(bytes, 1, replacement));
+    return fromWideBytes(converter.convert(bytes, 1, escapeByte));
 }
 
 } // namespace Cp932
