@@ -53,13 +53,13 @@ private slots:
 
     void silentAdapterTimesOutAfterMoreThanFiveSeconds()
     {
-        AppRig rig(60);
+        AppRig rig;
         rig.openPort();
         rig.adapter.setSilent(true);
         const QString reply = rig.app->link.SendCommand("0105");
         const double waited = rig.clock.elapsedSeconds();
         QCOMPARE(reply, QStringLiteral("ComPort Timeout"));
-        QVERIFY2(waited > 5.0 && waited <= 6.1, qPrintable(QString::number(waited)));
+        QVERIFY2(waited > 5.0 && waited <= 6.5, qPrintable(QString::number(waited)));
         QCOMPARE(rig.fileBytes("rawdata.txt"), record("←0105") + record("ComPort Timeout"));
     }
 

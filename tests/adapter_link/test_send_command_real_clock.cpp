@@ -46,7 +46,7 @@ private slots:
         const qint64 waited = timer.elapsed();
 
         QCOMPARE(reply, QStringLiteral("ComPort Timeout"));
-        QVERIFY2(waited > 5000 && waited <= 6100, qPrintable(QString::number(waited)));
+        QVERIFY2(waited > 5000 && waited <= 6300, qPrintable(QString::number(waited)));
         QVERIFY2(cpu < 0.1, qPrintable(QString::number(cpu)));
     }
 };

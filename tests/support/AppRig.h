@@ -15,7 +15,7 @@
 // on a fake adapter, a fast clock and recorded message boxes.
 class AppRig {
 public:
-    explicit AppRig(int msecsPerSecond = 40);
+    explicit AppRig(int msecsPerSecond = 100);
     ~AppRig();
 
     QString home() const { return m_home.path(); }
