@@ -31,6 +31,18 @@ void mouse(PanelFrame* pressed, QEvent::Type type, QWidget* over, const QPoint& 
     QCoreApplication::sendEvent(pressed, &event);
 }
 
+// The panel page on screen, every panel in the place of its own number.
+struct ShownPanels {
+    LiveDataPage page;
+    GaugePanels panels{page};
+    ShownPanels()
+    {
+        page.resize(800, 420);
+        page.show();
+        panels.resetArrangement();
+    }
+};
+
 // A point of the frame that no control inside it covers.
 QPoint freePartOf(QWidget* frame)
 {
@@ -115,11 +127,9 @@ private slots:
 
     void dragAndDropMovesPanelsAndHints()
     {
-        LiveDataPage page;
-        page.resize(800, 420);
-        page.show();
-        GaugePanels panels(page);
-        panels.resetArrangement();
+        ShownPanels shown;
+        LiveDataPage& page = shown.page;
+        GaugePanels& panels = shown.panels;
         PanelFrame* source = page.FrameItem[2];
 
         // Pressed on panel 2, moved over it, then over panel 5, and released there.
@@ -147,11 +157,9 @@ private slots:
 
     void dropOnAControlInsideAPanelIsNoDrop()
     {
-        LiveDataPage page;
-        page.resize(800, 420);
-        page.show();
-        GaugePanels panels(page);
-        panels.resetArrangement();
+        ShownPanels shown;
+        LiveDataPage& page = shown.page;
+        GaugePanels& panels = shown.panels;
         PanelFrame* source = page.FrameItem[0];
         const QPoint onBar = page.ProgressBar1[3]->geometry().center();
         mouse(source, QEvent::MouseButtonPress, source, freePartOf(source));
@@ -167,11 +175,9 @@ private slots:
 
     void pressOnAControlStartsNoDrag()
     {
-        LiveDataPage page;
-        page.resize(800, 420);
-        page.show();
-        GaugePanels panels(page);
-        panels.resetArrangement();
+        ShownPanels shown;
+        LiveDataPage& page = shown.page;
+        GaugePanels& panels = shown.panels;
         QTest::mousePress(page.lblData[4], Qt::LeftButton);
         QCOMPARE(panels.intDragMark, short(999));
         QTest::mouseRelease(page.lblData[4], Qt::LeftButton);
