@@ -1,12 +1,6 @@
 #include "platform/core/EventPump.h"
-#include "post_install/core/linux/DesktopEntryMaker.h"
-#include "post_install/core/linux/DetachedProcessLauncher.h"
-#include "post_install/core/linux/LinuxOsVersion.h"
-#include "post_install/core/linux/LinuxRegistry.h"
-#include "post_install/core/linux/LocalFileDeleter.h"
-#include "post_install/core/linux/ProcessEnvironmentStrings.h"
+#include "post_install/core/linux/LinuxQuilletSystem.h"
 #include "post_install/core/linux/ThreadSleep.h"
-#include "post_install/core/linux/XdgShellFolders.h"
 #include "post_install/ui/QuilletErrorBox.h"
 #include "post_install/ui/frmQuillet.h"
 
@@ -20,15 +14,8 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quillet"));
 
-    LinuxOsVersion version;
-    LinuxRegistry registry;
-    DetachedProcessLauncher processes;
-    XdgShellFolders folders;
-    ProcessEnvironmentStrings environment;
-    LocalFileDeleter files;
-    DesktopEntryMaker shortcuts;
-    const QuilletSystem system{version, registry, processes, folders, environment, files, shortcuts,
-                               threadSleep(), defaultEventPump(), quilletErrorBox()};
+    LinuxQuilletSystem host;
+    const QuilletSystem system = host.system(threadSleep(), defaultEventPump(), quilletErrorBox());
 
     frmQuillet form(system, PlatformNames::forLinux(), QCoreApplication::applicationDirPath());
     form.Form_Load();

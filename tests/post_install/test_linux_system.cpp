@@ -2,6 +2,7 @@
 #include "post_install/core/linux/CommandLine.h"
 #include "post_install/core/linux/DesktopEntry.h"
 #include "post_install/core/linux/DesktopEntryMaker.h"
+#include "post_install/core/linux/LinuxQuilletSystem.h"
 #include "post_install/core/linux/DetachedProcessLauncher.h"
 #include "post_install/core/linux/LinuxOsVersion.h"
 #include "post_install/core/linux/LinuxRegistry.h"
@@ -55,16 +56,6 @@ private slots:
     void percentVariables();
 
 private:
-    struct LinuxParts {
-        LinuxOsVersion version;
-        LinuxRegistry registry;
-        DetachedProcessLauncher processes;
-        XdgShellFolders folders;
-        ProcessEnvironmentStrings environment;
-        LocalFileDeleter files;
-        DesktopEntryMaker shortcuts;
-    };
-
     QString path(const QString& relative) const { return m_root.filePath(relative); }
 
     QTemporaryDir m_root;
@@ -92,11 +83,9 @@ void LinuxSystemTest::setupMakesDesktopEntriesAndStartsVantorq()
     writeFile(desktopEntry, "stale");
     writeFile(menuEntry, "stale");
 
-    LinuxParts parts;
+    LinuxQuilletSystem host;
     QStringList errors;
-    const QuilletSystem system{parts.version,     parts.registry, parts.processes, parts.folders,
-                               parts.environment, parts.files,    parts.shortcuts, threadSleep(),
-                               [] {},             [&](const QString& text) { errors << text; }};
+    const QuilletSystem system = host.system(threadSleep(), [] {}, [&](const QString& text) { errors << text; });
     frmQuillet form(system, PlatformNames::forLinux(), m_programFolder);
     form.Form_Load();
 
