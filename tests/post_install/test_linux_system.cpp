@@ -167,7 +167,7 @@ void LinuxSystemTest::execValues_data()
     QTest::addColumn<QString>("exec");
     QTest::newRow("plain") << "/opt/vantorq/vantorq" << "/opt/vantorq/vantorq";
     QTest::newRow("blank") << "/opt/my apps/vantorq" << "\"/opt/my apps/vantorq\"";
-    QTest::newRow("percent") << "/opt/100%/vantorq" << "/opt/100%%/vantorq";
+    QTest::newRow("percent") << "/opt/100%/vantorq" << "env \"/opt/100%%/vantorq\"";
     QTest::newRow("quote and dollar") << "/opt/a\"b$c/vantorq" << "\"/opt/a\\\"b\\$c/vantorq\"";
     QTest::newRow("backslash") << "/opt/a\\b/vantorq" << "\"/opt/a\\\\b/vantorq\"";
 }

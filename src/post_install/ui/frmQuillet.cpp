@@ -7,6 +7,10 @@
 #include "post_install/core/modUAC.h"
 #include "post_install/ui/frmSplash.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QWindow>
+
 frmQuillet::frmQuillet(QuilletSystem system, PlatformNames names, QString programFolder, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
                           | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
@@ -44,17 +48,28 @@ QString frmQuillet::GetOSVersion()
     return ::GetOSVersion(m_system.version);
 }
 
+namespace {
+constexpr int kExposeWaitMs = 500;
+}
+
 QString frmQuillet::cannotStartText(const QString& command)
 {
     return QStringLiteral("Vantorq を起動できませんでした。\n%1").arg(command);
 }
 
-// No event runs here: the splash is painted at once so that it shows before the work begins.
+// The splash must be on the screen, painted, before the work begins. A window system
+// may only take a paint once it has exposed the window, which takes its events; the
+// user's clicks and keys are left waiting, as they are until the registration lets
+// events run.
 void frmQuillet::showSplash()
 {
     m_splash = std::make_unique<frmSplash>();
     m_splash->show();
     m_splash->activateWindow();
+    QElapsedTimer waited;
+    waited.start();
+    while (m_splash->windowHandle() && !m_splash->windowHandle()->isExposed() && waited.elapsed() < kExposeWaitMs)
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
     m_splash->repaint();
 }
 

@@ -54,7 +54,13 @@ QString stringValue(const QString& value)
 QString execValue(const QString& program)
 {
     QString argument = needsQuotes(program) ? quoted(program) : program;
-    return argument.replace(QLatin1Char('%'), QStringLiteral("%%"));
+    if (!program.contains(QLatin1Char('%')))
+        return argument;
+    // Some launchers look for the program named by the first word before they turn "%%"
+    // back into "%", and find none; a first word without "%" runs it for them.
+    if (!needsQuotes(program))
+        argument = quoted(program);
+    return QStringLiteral("env ") + argument.replace(QLatin1Char('%'), QStringLiteral("%%"));
 }
 
 QString text(const ShortcutProperties& shortcut)
