@@ -153,11 +153,17 @@ private slots:
         const QStringList logs = QDir(rig.file("logs/run")).entryList({"*.log"});
         QCOMPARE(logs.size(), 1);
         const QList<QByteArray> lines = rig.fileBytes("logs/run/" + logs[0]).split('\n');
-        QCOMPARE(lines.size(), 3);
+        QCOMPARE(lines.size(), 3);  // header, one pass, and what follows the last CR LF
         QCOMPARE(Cp932::decode(lines[0]), QStringLiteral("\tEngine RPM: エンジン回転数\tVehicle Speed: 車速\t"
                                                          "Coolant Temperature: クーラント温度\t\r"));
         const QList<QByteArray> cells = lines[1].split('\t');
         QCOMPARE(cells.mid(1), QList<QByteArray>({"1726", "Error", "83", "\r"}));
+
+        // The first pass measures from midnight; the next, a quarter second later, 4 a second.
+        QCOMPARE(live.Label2->text(), QStringLiteral("0.0"));
+        rig.timeOfDay = 36000.5f;
+        rig.app->pollingTick.timAquire_Timer();
+        QCOMPARE(live.Label2->text(), QStringLiteral("4.0"));
 
         live.optStart[1]->click();
         QVERIFY(settings.chkLog->isEnabled());
