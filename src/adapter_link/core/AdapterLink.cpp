@@ -27,7 +27,7 @@ AdapterLink::Exchange AdapterLink::exchange(const QString& command)
     Exchange result;
     // The receive buffer is deliberately not emptied first: what a timed-out request
     // left behind belongs at the start of this reply.
-    if (!m_port.portOpen() || m_port.failed() || !m_port.output(Cp932::encode(command) + '\r')) {
+    if (m_port.failed() || !m_port.output(Cp932::encode(command) + '\r')) {
         result.portFailed = true;
         return result;
     }

@@ -1,11 +1,7 @@
 #include "live_data/core/DataLog.h"
 
-#include "adapter_link/core/TrafficFile.h"
-#include "platform/core/Cp932.h"
+#include "platform/core/LineFile.h"
 #include "platform/core/NumberText.h"
-#include "platform/core/WriteAccess.h"
-
-#include <QFile>
 
 namespace {
 const QChar kTab = QLatin1Char('\t');
@@ -35,7 +31,7 @@ void DataLog::OpenLogFile(const QString& folderText, const QVector<int>& intSlot
                           const QStringList& strSensorName)
 {
     m_logFile = LogFilePath(folderText, m_now());
-    writeHeader(headerFor(intSlotSensor, strSensorName));
+    LineFile::startWithLine(m_logFile, headerFor(intSlotSensor, strSensorName));
 }
 
 QString DataLog::headerFor(const QVector<int>& intSlotSensor, const QStringList& strSensorName)
@@ -56,17 +52,6 @@ QString DataLog::headerFor(const QVector<int>& intSlotSensor, const QStringList&
     return header;
 }
 
-void DataLog::writeHeader(const QString& header) const
-{
-    // A file nobody may write to keeps what it holds, even for the superuser.
-    if (!WriteAccess::mayWrite(m_logFile))
-        return;
-    QFile file(m_logFile);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return;
-    file.write(Cp932::encode(header) + QByteArrayLiteral("\r\n"));
-}
-
 void DataLog::LogValue(int slot, const QString& value, const QString& extra)
 {
     if (slot == m_firstLogSlot)
@@ -82,6 +67,6 @@ void DataLog::LogValue(int slot, const QString& value, const QString& extra)
 void DataLog::appendLine()
 {
     // Opened, appended and closed once per tick, never held open between ticks.
-    TrafficFile(m_logFile).append(m_logLine);
+    LineFile::appendLine(m_logFile, m_logLine);
     m_logLine.clear();
 }

@@ -49,7 +49,6 @@ public:
 
 private:
     QString headerFor(const QVector<int>& intSlotSensor, const QStringList& strSensorName);
-    void writeHeader(const QString& header) const;
     void appendLine();
 
     Now m_now;

@@ -11,12 +11,4 @@ bool allowsWriting(const QFileInfo& info)
     return info.isWritable() && (info.permissions() & anyWrite);
 }
 
-bool mayWrite(const QString& path)
-{
-    const QFileInfo file(path);
-    if (file.exists())
-        return allowsWriting(file);
-    return allowsWriting(QFileInfo(file.absolutePath()));
-}
-
 }

@@ -9,6 +9,4 @@ class QFileInfo;
 // this program has always written.
 namespace WriteAccess {
 bool allowsWriting(const QFileInfo& info);
-// An existing file must allow writing; a missing one needs a folder that does.
-bool mayWrite(const QString& path);
 }

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+// The program's own text files (traffic, data logs): each line CP932 text and CR LF,
+// the file opened and closed around every write so it is complete on disk even if
+// the program ends abruptly. A file or folder that nobody may write to is left alone
+// even by the superuser, the way the read-only mark works for these files. Failures
+// are not reported beyond the result.
+namespace LineFile {
+
+// Adds one line at the end, creating the file when it is missing.
+bool appendLine(const QString& path, const QString& line);
+
+// Makes the file hold this one line: created when missing, emptied when not.
+bool startWithLine(const QString& path, const QString& line);
+
+}
