@@ -1,5 +1,6 @@
 #include "live_data/core/DataLog.h"
 
+#include "live_data/core/UsedSlots.h"
 #include "platform/core/LineFile.h"
 #include "platform/core/NumberText.h"
 
@@ -36,19 +37,12 @@ void DataLog::OpenLogFile(const QString& folderText, const QVector<int>& intSlot
 
 QString DataLog::headerFor(const QVector<int>& intSlotSensor, const QStringList& strSensorName)
 {
+    const QList<int> used = UsedSlots(intSlotSensor);
+    m_firstLogSlot = used.isEmpty() ? -1 : used.first();
+    m_lastLogSlot = used.isEmpty() ? -1 : used.last();
     QString header(kTab);
-    m_firstLogSlot = -1;
-    m_lastLogSlot = -1;
-    const int polled = qMin(kPolledSlots, static_cast<int>(intSlotSensor.size()));
-    for (int slot = 0; slot < polled; ++slot) {
-        const int sensor = intSlotSensor[slot];
-        if (sensor == -1)
-            continue;
-        if (m_firstLogSlot == -1)
-            m_firstLogSlot = slot;
-        header += strSensorName.value(sensor) + kTab;
-        m_lastLogSlot = slot;
-    }
+    for (const QString& name : UsedSlotNames(intSlotSensor, strSensorName))
+        header += name + kTab;
     return header;
 }
 

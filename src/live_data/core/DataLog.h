@@ -44,9 +44,6 @@ public:
     int intLastLogSlot() const { return m_lastLogSlot; }
     const QString& strLogLine() const { return m_logLine; }
 
-    // The slots a tick polls; the log looks at no others.
-    static constexpr int kPolledSlots = 20;
-
 private:
     QString headerFor(const QVector<int>& intSlotSensor, const QStringList& strSensorName);
     void appendLine();

@@ -46,17 +46,6 @@ double StripChart::ChartY(const QString& pid, double value)
     return 0;
 }
 
-QStringList StripChart::UsedSlotNames(const QVector<int>& intSlotSensor, const QStringList& strSensorName)
-{
-    QStringList names;
-    const int polled = qMin(kSeriesCount, static_cast<int>(intSlotSensor.size()));
-    for (int slot = 0; slot < polled; ++slot) {
-        if (intSlotSensor[slot] != -1)
-            names << strSensorName.value(intSlotSensor[slot]);
-    }
-    return names;
-}
-
 void StripChart::ResetChart()
 {
     m_chartX = 0;

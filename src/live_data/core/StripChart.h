@@ -32,10 +32,6 @@ public:
     // The height of a reading, by its PID (compared exactly, with case).
     static double ChartY(const QString& pid, double value);
 
-    // The catalogue names of the used slots among slots 0 to 19, in slot order: the
-    // legend's captions, series by series.
-    static QStringList UsedSlotNames(const QVector<int>& intSlotSensor, const QStringList& strSensorName);
-
     // The start of a run: x and the picture's Left back to the start. The caller
     // erases the picture and names the series.
     void ResetChart();

@@ -2,7 +2,7 @@
 
 #include "live_data/core/SensorCatalogue.h"
 #include "live_data/core/SlotTable.h"
-#include "live_data/core/StripChart.h"
+#include "live_data/core/UsedSlots.h"
 #include "live_data/ui/DataLogControls.h"
 #include "live_data/ui/DataSettingsPage.h"
 #include "live_data/ui/GaugePanels.h"
@@ -60,7 +60,7 @@ void StartStop::start()
         EnsureFolder(m_window.dataSettings->Text1->text());
         m_log.OpenLogFile(slotTable(), m_catalogue.names());
     }
-    m_chart.ResetChart(StripChart::UsedSlotNames(slotTable(), m_catalogue.names()));
+    m_chart.ResetChart(UsedSlotNames(slotTable(), m_catalogue.names()));
 }
 
 QVector<int> StartStop::slotTable() const
