@@ -1,8 +1,8 @@
 #include "trouble_codes/core/ReplyAnswers.h"
 
 #include "platform/core/HexDigit.h"
+#include "platform/core/ReplyLines.h"
 
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <optional>
@@ -83,9 +83,8 @@ private:
 
 QList<QStringList> ReplyAnswers(const QString& reply)
 {
-    static const QRegularExpression lineEnd(QStringLiteral("[\r\n]"));
     AnswerCutter cutter;
-    for (const QString& line : reply.split(lineEnd, Qt::SkipEmptyParts))
+    for (const QString& line : ReplyLines(reply))
         cutter.addLine(line.split(QLatin1Char(' '), Qt::SkipEmptyParts));
     return cutter.finish();
 }
