@@ -127,17 +127,27 @@ void TestCodePairs::extract_data()
         << "47 01 31 00 00 47 01 32 00 00 00 00 \r\r>" << pending
         << QStringList{"0131", "0000", "4701", "0132", "0000", "0000"} << false
         << QStringList{"P0131*", "C0701*", "P0132*"};
-    QTest::newRow("header after a carriage return is no header")
+    QTest::newRow("two control units, a line each")
         << "43 01 31 00 00 00 00 \r43 01 32 00 00 00 00 \r\r>" << stored
-        << QStringList{"0131", "0000", "0000", "\r430", "3200", "0000", "00\r\r"} << false
-        << QStringList{"P0131", "\r430", "P3200", "P00\r\r"};
-    QTest::newRow("pairs past the end keep their places")
+        << QStringList{"0131", "0000", "0000", "0132", "0000", "0000"} << false
+        << QStringList{"P0131", "P0132"};
+    QTest::newRow("five codes on two lines, line feeds on")
+        << "43 01 31 01 32 01 33\r\n43 01 34 41 23 00 00\r\n\r\n>" << stored
+        << QStringList{"0131", "0132", "0133", "0134", "4123", "0000"} << false
+        << QStringList{"P0131", "P0132", "P0133", "P0134", "C0123"};
+    QTest::newRow("pairs past the end keep their places but are not listed")
         << "43 01 31 00 00 00 00 43 01 32 \r\r>" << stored
         << QStringList{"0131", "0000", "0000", "0132", "", ""} << false
-        << QStringList{"P0131", "P0132", "", ""};
-    QTest::newRow("status line glued to the only header")
-        << "SEARCHING...\r43 01 31 00 00 00 00 \r\r>" << stored << QStringList() << false
-        << QStringList();
+        << QStringList{"P0131", "P0132"};
+    QTest::newRow("status line before the answer")
+        << "SEARCHING...\r43 01 31 00 00 00 00 \r\r>" << stored << QStringList{"0131", "0000", "0000"}
+        << false << QStringList{"P0131"};
+    QTest::newRow("prompt glued to the last byte")
+        << "43 01 33 00 00 00 00>" << stored << QStringList{"0133", "0000", "0000"} << false
+        << QStringList{"P0133"};
+    QTest::newRow("a short line does not run into the next")
+        << "43 01 31 00 00 \r43 01 32 00 00 00 00 \r\r>" << stored
+        << QStringList{"0131", "0000", "0132", "0000", "0000"} << false << QStringList{"P0131", "P0132"};
     QTest::newRow("no data") << "NO DATA\r\r>" << stored << QStringList() << false << QStringList();
     QTest::newRow("time-out") << "ComPort Timeout" << stored << QStringList() << false << QStringList();
     QTest::newRow("port failure") << "" << stored << QStringList() << false << QStringList();

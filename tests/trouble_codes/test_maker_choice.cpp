@@ -119,6 +119,26 @@ private slots:
         QCOMPARE(ReadIni("DTC_Codes", "Make"), QString());
     }
 
+    void clickingTheSelectedCodeReadsItAgainWithTheMakerNowShown()
+    {
+        AppRig rig;
+        makeDescriptionFiles(rig);
+        rig.app->start();
+        TroubleCodePage& page = *rig.app->window.troubleCodes;
+        page.lstDTC->addItems({"P0131", "P0300*"});
+        page.lstDTC->setCurrentRow(0);
+        page.cboMake->setEditText("abc");
+        QVERIFY(page.txtDTC->toPlainText().contains("（汎用）"));
+
+        const QRect selected = page.lstDTC->visualItemRect(page.lstDTC->item(0));
+        QTest::mouseClick(page.lstDTC->viewport(), Qt::LeftButton, {}, selected.center());
+
+        QCOMPARE(page.lstDTC->currentRow(), 0);
+        QCOMPARE(page.txtDTC->toPlainText(),
+                 lines({"-----英語表記（全メーカー共通）-----", "P0131 O2 Sensor Circuit Low Voltage (Bank 1 Sensor 1)", "",
+                        "-----日本語表記（abc）-----", "P0131 ABC社のO2センサー"}));
+    }
+
     void codeFoundNowhere()
     {
         AppRig rig;

@@ -10,6 +10,10 @@
 #include <QtTest>
 
 namespace {
+
+// As before: both pictures still visible, as when the window opened.
+enum class Lamp { Lit, Unlit, AsBefore };
+
 QStringList items(const TroubleCodePage& page)
 {
     QStringList result;
@@ -18,15 +22,63 @@ QStringList items(const TroubleCodePage& page)
     return result;
 }
 
+Lamp lamp(const TroubleCodePage& page)
+{
+    const bool lit = !page.Picture1[0]->isHidden();
+    const bool unlit = !page.Picture1[1]->isHidden();
+    if (lit && unlit)
+        return Lamp::AsBefore;
+    return lit ? Lamp::Lit : Lamp::Unlit;
+}
+
+const QString kTimeout = QStringLiteral("ComPort Timeout");
+
+// A null reply leaves the adapter's default ("NO DATA"); the time-out text stands for an
+// adapter that stays silent.
 void script(FakeAdapter& adapter, const QString& command, const QString& reply)
 {
-    if (!reply.isNull())
+    if (reply == kTimeout)
+        adapter.setReply(command, {});
+    else if (!reply.isNull())
         adapter.setReply(command, {{0, reply.toLatin1()}});
 }
 
-const QString kNoCodes03 = QStringLiteral("43 00 00 00 00 00 00 \r\r>");
-const QString kNoCodes07 = QStringLiteral("47 00 00 00 00 00 00 \r\r>");
+QStringList boxes(const MessageBoxRecorder& recorder)
+{
+    static const QHash<MsgKind, QString> kinds{
+        {MsgKind::Notice, "notice: "}, {MsgKind::Warning, "warning: "}, {MsgKind::Question, "question: "}};
+    QStringList result;
+    for (const MessageBoxRecorder::Shown& box : recorder.shown())
+        result << kinds.value(box.kind) + box.text;
+    return result;
 }
+
+QStringList requests(const AppRig& rig)
+{
+    return rig.trafficList().filter(QRegularExpression("^←"));
+}
+
+// What the last read left: a code, its description, and (as at the window's opening)
+// both lamp pictures, so that a read that keeps them shows.
+void lastRead(TroubleCodePage& page)
+{
+    page.lstDTC->addItem("P0420");
+    page.lstDTC->setCurrentRow(0);
+    page.txtDTC->setPlainText("old text");
+}
+
+const QString kNoCodes07 = QStringLiteral("47 00 00 00 00 00 00 \r\r>");
+const QString kNoAnswer = QStringLiteral(
+    "notice: 車から応答がありませんでした。イグニッションがONになっているか確認してください。");
+const QString kNotCleared = QStringLiteral("warning: DTCコードを消去できませんでした。");
+const QString kClearQuestion =
+    QStringLiteral("question: ECUに記録されているDTCコードを消去します。　よろしいですか？");
+const QString kNotFound = QStringLiteral("情報がみつかりませんでした。\n"
+                                         "自動車メーカー特有のDTCコードですので、インターネット等で検索してみてください。");
+
+} // namespace
+
+Q_DECLARE_METATYPE(Lamp)
 
 class ReadCodesTest : public QObject {
     Q_OBJECT
@@ -37,43 +89,77 @@ private slots:
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("pending");
         QTest::addColumn<QStringList>("commands");
-        QTest::addColumn<bool>("lampOn");
+        QTest::addColumn<Lamp>("shownLamp");
         QTest::addColumn<QStringList>("listed");
+        QTest::addColumn<QStringList>("shownBoxes");
         const QStringList all{"0101", "03", "07"};
         const QStringList statusAndPending{"0101", "07"};
         const QStringList statusOnly{"0101"};
+        const QStringList none;
 
         QTest::newRow("one line, lamp on, 3 codes")
             << "41 01 83 07 65 04 \r\r>" << "43 01 31 00 00 00 00 \r\r>" << "47 01 31 00 00 00 00 \r\r>" << all
-            << true << QStringList{"P0131", "P0131*"};
+            << Lamp::Lit << QStringList{"P0131", "P0131*"} << none;
         QTest::newRow("0x80: lamp on, no stored code")
-            << "41 01 80 07 65 04 \r\r>" << QString() << kNoCodes07 << statusAndPending << true << QStringList{};
+            << "41 01 80 07 65 04 \r\r>" << QString() << kNoCodes07 << statusAndPending << Lamp::Lit << QStringList{}
+            << none;
         QTest::newRow("0x03: lamp off, 3 codes")
-            << "41 01 03 07 65 04 \r\r>" << "43 01 31 01 32 01 33 \r\r>" << kNoCodes07 << all << false
-            << QStringList{"P0131", "P0132", "P0133"};
-        QTest::newRow("two lines, the second lights the lamp")
+            << "41 01 03 07 65 04 \r\r>" << "43 01 31 01 32 01 33 \r\r>" << kNoCodes07 << all << Lamp::Unlit
+            << QStringList{"P0131", "P0132", "P0133"} << none;
+        QTest::newRow("two units, the second lights the lamp")
             << "41 01 00 07 65 04 \r41 01 81 07 65 04 \r\r>" << "43 01 31 00 00 00 00 \r\r>" << kNoCodes07 << all
-            << true << QStringList{"P0131"};
-        QTest::newRow("echo line first: unreadable")
-            << "0101\r41 01 83 07 65 04 \r\r>" << QString() << QString() << statusOnly << false << QStringList{};
-        QTest::newRow("two headers seven apart")
+            << Lamp::Lit << QStringList{"P0131"} << none;
+        QTest::newRow("echo before the lamp answer")
+            << "0101\r41 01 81 07 65 04 \r\r>" << "43 01 31 00 00 00 00 \r\r>" << kNoCodes07 << all << Lamp::Lit
+            << QStringList{"P0131"} << none;
+        QTest::newRow("protocol search before the lamp answer")
+            << "SEARCHING...\r41 01 83 07 65 04 \r\r>" << "43 01 31 01 32 01 33 \r\r>" << kNoCodes07 << all
+            << Lamp::Lit << QStringList{"P0131", "P0132", "P0133"} << none;
+        QTest::newRow("status line before the codes")
+            << "41 01 81 07 65 04 \r\r>" << "BUS INIT: ...OK\r43 01 31 00 00 00 00 \r\r>"
+            << "SEARCHING...\r47 03 00 00 00 00 00 \r\r>" << all << Lamp::Lit << QStringList{"P0131", "P0300*"}
+            << none;
+        QTest::newRow("several lines of three codes")
+            << "41 01 85 07 65 04 \r\r>" << "43 01 31 01 32 01 33 \r43 01 34 41 23 00 00 \r\r>" << kNoCodes07
+            << all << Lamp::Lit << QStringList{"P0131", "P0132", "P0133", "P0134", "C0123"} << none;
+        QTest::newRow("two control units")
+            << "41 01 82 07 65 04 \r\r>" << "43 01 31 00 00 00 00 \r43 01 32 00 00 00 00 \r\r>"
+            << "47 03 00 00 00 00 00 \r47 01 71 00 00 00 00 \r\r>" << all << Lamp::Lit
+            << QStringList{"P0131", "P0132", "P0300*", "P0171*"} << none;
+        QTest::newRow("two headers seven apart on one line")
             << "41 01 82 07 65 04 \r\r>" << "43 01 31 00 00 00 00 43 01 32 00 00 00 00 \r\r>" << kNoCodes07 << all
-            << true << QStringList{"P0131", "P0132"};
+            << Lamp::Lit << QStringList{"P0131", "P0132"} << none;
         QTest::newRow("mended letters")
             << "41 01 84 07 65 04 \r\r>" << "43 41 23 9A 12 DA 12 \r\r>" << kNoCodes07
-            << all << true << QStringList{"C0123", "B1A12", "U1A12"};
+            << all << Lamp::Lit << QStringList{"C0123", "B1A12", "U1A12"} << none;
         QTest::newRow("CAN single frame")
-            << "41 01 81 07 65 04 \r\r>" << "43 01 01 31 \r\r>" << "47 00 \r\r>" << all << true
-            << QStringList{"P0131"};
+            << "41 01 81 07 65 04 \r\r>" << "43 01 01 31 \r\r>" << "47 00 \r\r>" << all << Lamp::Lit
+            << QStringList{"P0131"} << none;
         QTest::newRow("CAN multi-frame")
             << "41 01 84 07 65 04 \r\r>" << "00A\r0: 43 04 01 31 01 32\r1: 01 33 01 34 00 00 00\r\r>"
-            << "47 01 03 00 \r\r>" << all << true << QStringList{"P0131", "P0132", "P0133", "P0134", "P0300*"};
+            << "47 01 03 00 \r\r>" << all << Lamp::Lit << QStringList{"P0131", "P0132", "P0133", "P0134", "P0300*"}
+            << none;
         QTest::newRow("CAN, two control units")
-            << "41 01 83 07 65 04 \r\r>" << "43 01 01 31 \r43 02 01 32 01 33 \r\r>" << kNoCodes07 << all << true
-            << QStringList{"P0131", "P0132", "P0133"};
+            << "41 01 83 07 65 04 \r\r>" << "43 01 01 31 \r43 02 01 32 01 33 \r\r>" << kNoCodes07 << all
+            << Lamp::Lit << QStringList{"P0131", "P0132", "P0133"} << none;
         QTest::newRow("pending only: 07 still sent")
-            << "41 01 00 07 65 04 \r\r>" << QString() << "47 01 01 31 \r\r>" << statusAndPending << false
-            << QStringList{"P0131*"};
+            << "41 01 00 07 65 04 \r\r>" << QString() << "47 01 01 31 \r\r>" << statusAndPending << Lamp::Unlit
+            << QStringList{"P0131*"} << none;
+        QTest::newRow("stored codes unanswered: the read goes on")
+            << "41 01 82 07 65 04 \r\r>" << "?\r\r>" << "47 01 01 31 \r\r>" << all << Lamp::Lit
+            << QStringList{"P0131*"} << none;
+
+        // A car that does not answer is no clean car.
+        for (const char* word : {"UNABLE TO CONNECT", "NO DATA", "CAN ERROR", "BUS INIT: ...ERROR", "BUS BUSY",
+                                 "BUS ERROR", "DATA ERROR", "FB ERROR", "BUFFER FULL", "STOPPED", "?"}) {
+            QTest::newRow(word) << QString(word) + "\r\r>" << QString() << QString() << statusOnly << Lamp::AsBefore
+                                << QStringList{"P0420"} << QStringList{kNoAnswer};
+        }
+        QTest::newRow("protocol search that finds none")
+            << "SEARCHING...\rUNABLE TO CONNECT\r\r>" << QString() << QString() << statusOnly << Lamp::AsBefore
+            << QStringList{"P0420"} << QStringList{kNoAnswer};
+        QTest::newRow("silent adapter") << kTimeout << QString() << QString() << statusOnly << Lamp::AsBefore
+                                        << QStringList{"P0420"} << QStringList{kNoAnswer};
     }
 
     void read()
@@ -82,40 +168,64 @@ private slots:
         QFETCH(QString, stored);
         QFETCH(QString, pending);
         QFETCH(QStringList, commands);
-        QFETCH(bool, lampOn);
+        QFETCH(Lamp, shownLamp);
         QFETCH(QStringList, listed);
+        QFETCH(QStringList, shownBoxes);
         AppRig rig;
         rig.openPort();
         script(rig.adapter, "0101", status);
         script(rig.adapter, "03", stored);
         script(rig.adapter, "07", pending);
         TroubleCodePage& page = *rig.app->window.troubleCodes;
-        page.lstDTC->addItem("from the last read");
-        page.txtDTC->setPlainText("old text");
+        lastRead(page);
 
         page.btnReadDTC->click();
 
         QCOMPARE(rig.adapter.commands(), commands);
         QCOMPARE(items(page), listed);
-        QCOMPARE(!page.Picture1[0]->isHidden(), lampOn);
-        QCOMPARE(!page.Picture1[1]->isHidden(), !lampOn);
+        QCOMPARE(lamp(page), shownLamp);
+        QCOMPARE(boxes(rig.boxes), shownBoxes);
         QVERIFY(page.btnReadDTC->isEnabled());
-        QVERIFY(rig.boxes.shown().isEmpty());
         QCOMPARE(page.lstDTC->currentRow(), listed.isEmpty() ? -1 : 0);
-        if (listed.isEmpty())
-            QCOMPARE(page.txtDTC->toPlainText(), QString());
+        const QString described = shownLamp == Lamp::AsBefore ? "old text" : listed.isEmpty() ? "" : kNotFound;
+        QCOMPARE(page.txtDTC->toPlainText(), described);
     }
 
-    void timedOutStatusShowsTheUnlitLamp()
+    // The adapter link tells of the lost connection itself; the read stops at the failed
+    // port and keeps what it had not yet replaced.
+    void failedPortEndsTheRead_data()
     {
+        QTest::addColumn<QString>("failsAt");
+        QTest::addColumn<QStringList>("sent");
+        QTest::addColumn<Lamp>("shownLamp");
+        QTest::addColumn<QStringList>("listed");
+        QTest::newRow("lamp request") << "0101" << QStringList{"←0101"} << Lamp::AsBefore << QStringList{"P0420"};
+        QTest::newRow("stored codes") << "03" << QStringList{"←0101", "←03"} << Lamp::Lit << QStringList{};
+        QTest::newRow("clear") << "04" << QStringList{"←04"} << Lamp::AsBefore << QStringList{"P0420"};
+    }
+
+    void failedPortEndsTheRead()
+    {
+        QFETCH(QString, failsAt);
+        QFETCH(QStringList, sent);
+        QFETCH(Lamp, shownLamp);
+        QFETCH(QStringList, listed);
         AppRig rig;
         rig.openPort();
-        rig.adapter.setSilent(true);
+        script(rig.adapter, "0101", "41 01 81 07 65 04 \r\r>");
         TroubleCodePage& page = *rig.app->window.troubleCodes;
-        page.btnReadDTC->click();
-        QCOMPARE(rig.adapter.commands(), QStringList{"0101"});
-        QVERIFY(page.Picture1[0]->isHidden() && !page.Picture1[1]->isHidden());
-        QCOMPARE(page.lstDTC->count(), 0);
+        lastRead(page);
+        if (failsAt == "03")
+            rig.duringNextPump([&] { rig.adapter.hangUp(); });
+        else
+            rig.adapter.hangUp();
+
+        (failsAt == "04" ? page.btnClearDTC : page.btnReadDTC)->click();
+
+        QCOMPARE(requests(rig), sent);
+        QCOMPARE(lamp(page), shownLamp);
+        QCOMPARE(items(page), listed);
+        QCOMPARE(boxes(rig.boxes), failsAt == "04" ? QStringList{kClearQuestion} : QStringList{});
     }
 
     void doubtfulReplyWarnsBeforeListing()
@@ -136,7 +246,8 @@ private slots:
         QVERIFY(rig.boxes.shown()[0].text.startsWith("データ読み込み時に通信エラーが発生した可能性があります。\r\n"));
         QVERIFY(rig.boxes.shown()[0].text.contains(VANTORQ_CONTACT_ADDRESS));
         QCOMPARE(listedWhenWarned, 0);
-        QVERIFY(page.lstDTC->count() > 0);
+        // Pairs run across the second header, and the one past the end is not listed.
+        QCOMPARE(items(page), QStringList({"P0131", "P0043", "P0132", "P0132"}));
     }
 
     void readInsideARead()
@@ -163,27 +274,48 @@ private slots:
     void clear_data()
     {
         QTest::addColumn<MsgAnswer>("answer");
+        QTest::addColumn<QString>("cleared");
         QTest::addColumn<QStringList>("commands");
-        QTest::newRow("Yes") << MsgAnswer::Yes << QStringList{"04", "0101", "07"};
-        QTest::newRow("No") << MsgAnswer::No << QStringList{};
+        QTest::addColumn<QStringList>("shownBoxes");
+        const QStringList clearAndRead{"04", "0101", "07"};
+        QTest::newRow("Yes, cleared") << MsgAnswer::Yes << "44 \r\r>" << clearAndRead << QStringList{kClearQuestion};
+        QTest::newRow("Yes, cleared by two units")
+            << MsgAnswer::Yes << "SEARCHING...\r44 \r44 \r\r>" << clearAndRead << QStringList{kClearQuestion};
+        QTest::newRow("Yes, answered ?")
+            << MsgAnswer::Yes << "?\r\r>" << clearAndRead << QStringList{kClearQuestion, kNotCleared};
+        QTest::newRow("Yes, refused")
+            << MsgAnswer::Yes << "7F 04 22 \r\r>" << clearAndRead << QStringList{kClearQuestion, kNotCleared};
+        QTest::newRow("Yes, not answered")
+            << MsgAnswer::Yes << kTimeout << clearAndRead << QStringList{kClearQuestion, kNotCleared};
+        QTest::newRow("No") << MsgAnswer::No << "44 \r\r>" << QStringList{} << QStringList{kClearQuestion};
     }
 
     void clear()
     {
         QFETCH(MsgAnswer, answer);
+        QFETCH(QString, cleared);
         QFETCH(QStringList, commands);
+        QFETCH(QStringList, shownBoxes);
         AppRig rig;
         rig.openPort();
-        script(rig.adapter, "04", "44 \r\r>");
+        script(rig.adapter, "04", cleared);
         script(rig.adapter, "0101", "41 01 00 07 65 04 \r\r>");
-        script(rig.adapter, "07", kNoCodes07);
+        script(rig.adapter, "07", "47 01 31 00 00 00 00 \r\r>");
         rig.boxes.answerNext(answer);
+        QStringList sentWhenWarned;
+        rig.boxes.onShow([&](const MessageBoxRecorder::Shown& box) {
+            if (box.kind == MsgKind::Warning)
+                sentWhenWarned = rig.adapter.commands();
+        });
+
         rig.app->window.troubleCodes->btnClearDTC->click();
-        QCOMPARE(rig.boxes.shown().size(), 1);
-        QCOMPARE(rig.boxes.shown()[0].kind, MsgKind::Question);
-        QCOMPARE(rig.boxes.shown()[0].text,
-                 QStringLiteral("ECUに記録されているDTCコードを消去します。　よろしいですか？"));
+
+        QCOMPARE(boxes(rig.boxes), shownBoxes);
         QCOMPARE(rig.adapter.commands(), commands);
+        if (shownBoxes.contains(kNotCleared))
+            QCOMPARE(sentWhenWarned, QStringList{"04"});
+        // The read after the clear lists what the car still holds.
+        QCOMPARE(items(*rig.app->window.troubleCodes), answer == MsgAnswer::Yes ? QStringList{"P0131*"} : QStringList{});
     }
 };
 

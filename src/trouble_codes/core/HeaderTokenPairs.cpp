@@ -1,7 +1,5 @@
 #include "trouble_codes/core/HeaderTokenPairs.h"
 
-#include "platform/core/ReplyTokens.h"
-
 #include <QList>
 
 namespace {
@@ -42,9 +40,8 @@ QStringList perHeaderCodes(const QStringList& tokens, const QList<int>& headerPo
 
 } // namespace
 
-CodePairs PairsAfterHeaderTokens(const QString& reply, const QString& header, bool doubtTest)
+CodePairs PairsAfterHeaderTokens(const QStringList& tokens, const QString& header, bool doubtTest)
 {
-    const QStringList tokens = ReplyTokens(reply);
     // Headers after the tenth are dropped; the form only asks for one header or more.
     QList<int> headerPositions;
     for (int i = 0; i < tokens.size() && headerPositions.size() < kMaxStoredHeaders; ++i) {

@@ -6,17 +6,18 @@
 struct MilStatus {
     bool blnLampOn = false;
     double dblCodeCount = 0;
-    // False when the reply could not be read at all (a time-out, an adapter message, an
-    // echo line before the data); lamp and count are then off and 0.
+    // False when the car did not answer: no line of the reply begins "41 01" with a
+    // status byte (a status word, "?", a time-out, a failed port). Lamp and count are then
+    // off and 0, and they stand for nothing.
     bool blnUsable = false;
 };
 
-// Reads the status byte (token 2) of a "0101" reply. When a second line of at least ten
-// characters follows the first, the first line is read and, if its lamp bit is clear, the
-// rest of the reply after the first carriage return; otherwise the whole reply is one line.
-// The byte is read as hex text: leading hex digits count (tabs and line feeds between them
-// are skipped), reading stops at the first other character, no digit gives 0, and more than
-// 32 bits of digits is a failure. Any failure gives lamp off, count 0, not usable.
+// Reads the status byte (the third byte) of each line of a "0101" reply that begins
+// "41 01"; lines before or between them ("SEARCHING...", the echo of the command) are
+// passed over. Each control unit answers on a line of its own: the lamp is lit when any
+// unit lights it, and the count is the sum of the units' counts. The byte is read as hex
+// text: its leading hex digits count and no digit gives 0; a line whose byte is missing or
+// overflows 32 bits is no answer.
 MilStatus ParseMilStatus(const QString& reply);
 
 // "03" is worth sending only when the lamp status reports stored codes.

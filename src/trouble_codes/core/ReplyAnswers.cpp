@@ -3,7 +3,6 @@
 #include "platform/core/HexDigit.h"
 #include "platform/core/ReplyLines.h"
 
-
 #include <algorithm>
 #include <optional>
 
@@ -33,6 +32,14 @@ bool isFrameLine(const QStringList& words)
     const QString& prefix = words.at(0);
     return prefix.size() == 2 && IsHexText(prefix.left(1)) && prefix.at(1) == QLatin1Char(':')
         && areBytes(words.mid(1));
+}
+
+// The words of a line; a prompt glued to its last byte is dropped.
+QStringList lineWords(QString line)
+{
+    if (line.endsWith(QLatin1Char('>')))
+        line.chop(1);
+    return line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
 }
 
 class AnswerCutter {
@@ -85,6 +92,6 @@ QList<QStringList> ReplyAnswers(const QString& reply)
 {
     AnswerCutter cutter;
     for (const QString& line : ReplyLines(reply))
-        cutter.addLine(line.split(QLatin1Char(' '), Qt::SkipEmptyParts));
+        cutter.addLine(lineWords(line));
     return cutter.finish();
 }

@@ -8,7 +8,7 @@ QStringList codeItems(const QStringList& rawCodes, const QString& mark)
 {
     QStringList items;
     for (const QString& raw : rawCodes) {
-        if (raw != QLatin1String("0000"))
+        if (!raw.isEmpty() && raw != QLatin1String("0000"))
             items << FormatTroubleCode(raw) + mark;
     }
     return items;

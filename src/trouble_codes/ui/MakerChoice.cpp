@@ -19,6 +19,10 @@ MakerChoice::MakerChoice(TroubleCodePage& page, QObject* parent) : QObject(paren
         if (row >= 0)
             lstDTC_Click();
     });
+    // A click on the code already selected changes no row, yet it is a selection: it shows
+    // the description again, read with the maker now in the box. (A click on another code
+    // looks it up twice, which shows the same text.)
+    connect(m_page.lstDTC, &QListWidget::itemClicked, this, [this] { lstDTC_Click(); });
 }
 
 void MakerChoice::LoadMakerList()

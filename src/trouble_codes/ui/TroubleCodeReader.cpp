@@ -1,6 +1,7 @@
 #include "trouble_codes/ui/TroubleCodeReader.h"
 
 #include "adapter_link/core/AdapterLink.h"
+#include "platform/core/ReplyLines.h"
 #include "trouble_codes/core/DoubtWarning.h"
 #include "trouble_codes/core/ExtractCodePairs.h"
 #include "trouble_codes/core/MilStatus.h"
@@ -13,8 +14,25 @@
 #include <QPushButton>
 
 namespace {
+
 const QString kClearQuestion = QStringLiteral("ECUに記録されているDTCコードを消去します。　よろしいですか？");
+const QString kNoAnswerNotice =
+    QStringLiteral("車から応答がありませんでした。イグニッションがONになっているか確認してください。");
+const QString kNotClearedWarning = QStringLiteral("DTCコードを消去できませんでした。");
+
+// SendCommand gives an empty reply only when the port failed, and the adapter link tells
+// the user of the lost connection itself.
+bool portFailed(const QString& reply)
+{
+    return reply.isEmpty();
 }
+
+bool clearAnswered(const QString& reply)
+{
+    return FirstLineBeginningWith(reply, {QStringLiteral("44")}).has_value();
+}
+
+} // namespace
 
 TroubleCodeReader::TroubleCodeReader(TroubleCodePage& page, AdapterLink& link, MessageBoxFn messageBox,
                                      QObject* parent)
@@ -27,18 +45,26 @@ TroubleCodeReader::TroubleCodeReader(TroubleCodePage& page, AdapterLink& link, M
 void TroubleCodeReader::btnReadDTC_Click()
 {
     m_page.btnReadDTC->setEnabled(false);
-    m_page.lstDTC->clear();
-    m_page.txtDTC->setPlainText(QString());
-
-    const MilStatus status = ParseMilStatus(m_link.SendCommand(QStringLiteral("0101")));
+    const QString reply = m_link.SendCommand(QStringLiteral("0101"));
+    const MilStatus status = ParseMilStatus(reply);
     // Enabled again before the code requests, so a click during them runs a whole
     // read of its own there.
     m_page.btnReadDTC->setEnabled(true);
+
+    // A car that did not answer is no clean car: the lamp and the list keep what the
+    // last read showed.
+    if (!status.blnUsable) {
+        if (!portFailed(reply))
+            m_messageBox(MsgKind::Notice, kNoAnswerNotice);
+        return;
+    }
+
+    m_page.lstDTC->clear();
+    m_page.txtDTC->setPlainText(QString());
     showLamp(status.blnLampOn);
 
-    if (ShouldRequestStoredCodes(status))
-        listStoredCodes();
-    if (ShouldRequestPendingCodes(status))
+    const bool portAlive = !ShouldRequestStoredCodes(status) || listStoredCodes();
+    if (portAlive && ShouldRequestPendingCodes(status))
         listPendingCodes();
 
     if (m_page.lstDTC->count() > 0)
@@ -51,12 +77,14 @@ void TroubleCodeReader::showLamp(bool lampOn)
     m_page.Picture1[lampOn ? 0 : 1]->show();
 }
 
-void TroubleCodeReader::listStoredCodes()
+bool TroubleCodeReader::listStoredCodes()
 {
-    const CodePairs pairs = ExtractCodePairs(m_link.SendCommand(QStringLiteral("03")), QStringLiteral("43"), true);
+    const QString reply = m_link.SendCommand(QStringLiteral("03"));
+    const CodePairs pairs = ExtractCodePairs(reply, QStringLiteral("43"), true);
     if (pairs.doubtful)
         m_messageBox(MsgKind::Warning, DoubtWarningText());
     m_page.lstDTC->addItems(StoredCodeItems(pairs.rawCodes));
+    return !portFailed(reply);
 }
 
 void TroubleCodeReader::listPendingCodes()
@@ -69,6 +97,10 @@ void TroubleCodeReader::btnClearDTC_Click()
 {
     if (m_messageBox(MsgKind::Question, kClearQuestion) != MsgAnswer::Yes)
         return;
-    m_link.SendCommand(QStringLiteral("04"));
+    const QString reply = m_link.SendCommand(QStringLiteral("04"));
+    if (portFailed(reply))
+        return;
+    if (!clearAnswered(reply))
+        m_messageBox(MsgKind::Warning, kNotClearedWarning);
     btnReadDTC_Click();
 }

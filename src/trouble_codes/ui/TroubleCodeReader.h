@@ -19,7 +19,8 @@ public:
 
 private:
     void showLamp(bool lampOn);
-    void listStoredCodes();
+    // False when the port failed, so that no further request meets it.
+    bool listStoredCodes();
     void listPendingCodes();
 
     TroubleCodePage& m_page;
