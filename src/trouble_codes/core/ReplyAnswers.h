@@ -14,5 +14,6 @@
 //   joined into one answer and cut to the byte count, which drops the padding of the last
 //   frame. Numbered frames without a count line form one answer as they stand.
 // A prompt that ends a line of bytes is not part of the line. Every other line (the echo
-// of a command word, "SEARCHING...", "NO DATA", the prompt alone) is no answer. Frames of several units that arrive interleaved are not told apart.
+// of a command word, "SEARCHING...", "NO DATA", the prompt alone) is no answer. Frames of
+// several units that arrive interleaved are not told apart.
 QList<QStringList> ReplyAnswers(const QString& reply);

@@ -98,6 +98,7 @@ void TroubleCodeReader::btnClearDTC_Click()
     if (m_messageBox(MsgKind::Question, kClearQuestion) != MsgAnswer::Yes)
         return;
     const QString reply = m_link.SendCommand(QStringLiteral("04"));
+    // A read would only meet the failed port again.
     if (portFailed(reply))
         return;
     if (!clearAnswered(reply))
