@@ -2,8 +2,7 @@
 
 #include "adapter_link/core/AdapterLink.h"
 #include "adapter_link/core/LinkState.h"
-#include "live_data/core/DecodeReading.h"
-#include "live_data/core/LastDataPosition.h"
+#include "live_data/core/DecodeReply.h"
 #include "live_data/core/SensorCatalogue.h"
 #include "live_data/core/SlotTable.h"
 #include "live_data/ui/DataLogControls.h"
@@ -11,7 +10,6 @@
 #include "live_data/ui/LiveDataPage.h"
 #include "live_data/ui/PanelFrame.h"
 #include "live_data/ui/StripChartControls.h"
-#include "platform/core/ReplyTokens.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -61,13 +59,10 @@ void PollingTick::pollSlot(int slot, int panel)
     // The name goes up before the request, so a failed reading shows the new name over
     // the panel's previous value.
     m_page.FrameItem[panel]->setTitle(m_catalogue.strSensorName(sensor));
-    const QStringList tokens = ReplyTokens(m_adapter.SendCommand(QStringLiteral("01") + pid));
-    const int last = LastDataPosition(tokens);
+    const QString reply = m_adapter.SendCommand(QStringLiteral("01") + pid);
     bool decoded = false;
-    if (last >= 2) {
-        if (const std::optional<PanelReading> reading = DecodeReading(pid, tokens, last))
-            decoded = show(*reading, slot, panel, pid);
-    }
+    if (const std::optional<PanelReading> reading = DecodeReply(pid, reply))
+        decoded = show(*reading, slot, panel, pid);
     if (!decoded)
         m_log.LogValue(slot, QStringLiteral("Error"), QStringLiteral("x"));
 }

@@ -1,0 +1,22 @@
+#include "live_data/core/DecodeReply.h"
+
+#include "live_data/core/DecodeReading.h"
+#include "live_data/core/LastDataPosition.h"
+#include "platform/core/ReplyLines.h"
+#include "platform/core/ReplyTokens.h"
+
+namespace {
+
+const QString kCurrentDataResponse = QStringLiteral("41");
+
+} // namespace
+
+std::optional<PanelReading> DecodeReply(const QString& pid, const QString& reply,
+                                        const QLocale& locale)
+{
+    const std::optional<QString> answer = FirstLineBeginningWith(reply, {kCurrentDataResponse, pid});
+    if (!answer)
+        return std::nullopt;
+    const QStringList tokens = ReplyTokens(*answer);
+    return DecodeReading(pid, tokens, LastDataPosition(tokens), locale);
+}
