@@ -13,6 +13,7 @@
 
 #include <QLabel>
 #include <QProgressBar>
+#include <QRadioButton>
 #include <QTime>
 
 namespace {
@@ -40,6 +41,14 @@ void PollingTick::timAquire_Timer()
         blnPolling = false;
         return;
     }
+    if (pollPass())
+        m_page.Label2->setText(UpdateRate::Text(m_rate.next(m_clock())));
+    blnPolling = false;
+}
+
+bool PollingTick::pollPass()
+{
+    m_chart.StartTick();
     int panel = 0;
     for (int slot = 0; slot < SlotTable::kPolled; ++slot) {
         // Read afresh for every slot: Apply may rebuild the table while a request waits.
@@ -47,9 +56,18 @@ void PollingTick::timAquire_Timer()
             continue;
         pollSlot(slot, panel);
         ++panel;
+        if (passCalledOff())
+            return false;
     }
-    m_page.Label2->setText(UpdateRate::Text(m_rate.next(m_clock())));
-    blnPolling = false;
+    return true;
+}
+
+// Stop, chosen while the request waited (by the user, by Apply, by a port change or by
+// a port that failed), or a link that is no longer connected, ends the pass after the
+// request in hand: a silent adapter would otherwise hold Stop up for a time-out per slot.
+bool PollingTick::passCalledOff() const
+{
+    return m_page.optStart[1]->isChecked() || !m_link.blnConnected;
 }
 
 void PollingTick::pollSlot(int slot, int panel)
