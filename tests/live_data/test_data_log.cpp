@@ -314,7 +314,7 @@ void TestDataLog::failuresAreReportedOncePerRun()
     controls.LogValue(0, "1", "x");
     const QString notCreated = m_dir->filePath("missing/") + kStartFile;
     QCOMPARE(boxes.texts(), QStringList{"ログファイルを作成できませんでした。保存場所を確認してください。\n" + notCreated});
-    QCOMPARE(boxes.shown().first().kind, MsgKind::Warning);
+    QCOMPARE(boxes.shown().first().kind, MsgKind::Notice);
 
     // Two runs whose lines cannot be appended: one notice each.
     page.Text1->setText(m_dir->path());

@@ -57,7 +57,7 @@ bool DataLogControls::OpenLogFile(const QVector<int>& intSlotSensor, const QStri
 
 void DataLogControls::ReportLogNotCreated()
 {
-    m_messageBox(MsgKind::Warning, kLogNotCreated.arg(m_log.strLogFile()));
+    m_messageBox(MsgKind::Notice, kLogNotCreated.arg(m_log.strLogFile()));
 }
 
 void DataLogControls::LogValue(int slot, const QString& value, const QString& extra)
@@ -67,5 +67,5 @@ void DataLogControls::LogValue(int slot, const QString& value, const QString& ex
     if (m_log.LogValue(slot, value, extra) || m_appendFailureReported)
         return;
     m_appendFailureReported = true;
-    m_messageBox(MsgKind::Warning, kLogNotWritten.arg(m_log.strLogFile()));
+    m_messageBox(MsgKind::Notice, kLogNotWritten.arg(m_log.strLogFile()));
 }
