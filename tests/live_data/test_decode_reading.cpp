@@ -351,6 +351,7 @@ void TestDecodeReading::onlyAnAnswerToThePidIsAReading_data()
     QTest::newRow("answer in lower case") << "0D" << "41 0d 3c\r\r>" << "60";
     QTest::newRow("searching first") << "0D" << "SEARCHING...\r41 0D 3C \r\r>" << "60";
     QTest::newRow("bus init first") << "0D" << "BUS INIT: ...OK\r41 0D 3C \r\r>" << "60";
+    QTest::newRow("blank before the answer") << "0D" << "\r 41 0D 3C \r\r>" << "60";
     QTest::newRow("several control units: the first answer")
         << "0C" << "41 0C 1A F8 \r41 0C 00 00 \r\r>" << "1726";
     QTest::newRow("late answer to another PID before the answer")

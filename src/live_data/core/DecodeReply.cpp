@@ -9,6 +9,16 @@ namespace {
 
 const QString kCurrentDataResponse = QStringLiteral("41");
 
+// The header was found past any blanks that start the line; the byte positions count
+// from the response code as well.
+QString fromResponseCode(const QString& line)
+{
+    qsizetype start = 0;
+    while (start < line.size() && line.at(start) == QLatin1Char(' '))
+        ++start;
+    return line.mid(start);
+}
+
 } // namespace
 
 std::optional<PanelReading> DecodeReply(const QString& pid, const QString& reply,
@@ -17,6 +27,6 @@ std::optional<PanelReading> DecodeReply(const QString& pid, const QString& reply
     const std::optional<QString> answer = FirstLineBeginningWith(reply, {kCurrentDataResponse, pid});
     if (!answer)
         return std::nullopt;
-    const QStringList tokens = ReplyTokens(*answer);
+    const QStringList tokens = ReplyTokens(fromResponseCode(*answer));
     return DecodeReading(pid, tokens, LastDataPosition(tokens), locale);
 }
