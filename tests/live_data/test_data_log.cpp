@@ -5,6 +5,7 @@
 #include "live_data/ui/DataSettingsPage.h"
 #include "main_window/core/modIniEdit.h"
 #include "platform/core/Cp932.h"
+#include "support/MessageBoxRecorder.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -17,6 +18,7 @@
 namespace {
 const QDateTime kStart(QDate(2016, 10, 25), QTime(14, 3, 9));
 const QString kStartFile = QStringLiteral("2016-10-25 14_03_09.log");
+const QString kSecondFile = QStringLiteral("2016-10-25 14_03_09 (2).log");
 
 QByteArray fileBytes(const QString& path)
 {
@@ -54,10 +56,13 @@ private slots:
     void onlySlotsUpToNineteenAreLogged();
     void clockIsReadAtTheFirstCell();
     void japaneseNamesAreCp932();
-    void secondOpenInTheSameSecondEmptiesTheFile();
+    void everyRunGetsAFileOfItsOwn_data();
+    void everyRunGetsAFileOfItsOwn();
+    void secondStartInTheSameSecondKeepsTheFirstRun();
     void lineThatCannotBeAppendedIsDropped();
     void fileThatCannotBeCreated_data();
     void fileThatCannotBeCreated();
+    void failuresAreReportedOncePerRun();
 
     void switchIsSaved();
     void folderDialogFillsTheBoxUnlessCancelled_data();
@@ -68,6 +73,7 @@ private:
     void tick(DataLog& log, const QStringList& values, const QStringList& extras);
 
     std::unique_ptr<QTemporaryDir> m_dir;
+    MessageBoxRecorder m_boxes;
     QDateTime m_now;
     DataLog::Now m_clock;
 };
@@ -110,6 +116,9 @@ void TestDataLog::timeStamp_data()
     QTest::newRow("09:05:07.3") << QTime(9, 5, 7, 300) << stamp("09:05:07", "30");
     QTest::newRow("midnight") << QTime(0, 0, 0) << stamp("00:00:00", "00");
     QTest::newRow("last hundredth of the day") << QTime(23, 59, 59, 990) << stamp("23:59:59", "99");
+    // Cut, not rounded: a stamp never runs ahead of the clock.
+    QTest::newRow("hundredths cut") << QTime(9, 5, 7, 995) << stamp("09:05:07", "99");
+    QTest::newRow("last millisecond of the day") << QTime(23, 59, 59, 999) << stamp("23:59:59", "99");
 }
 
 void TestDataLog::timeStamp()
@@ -137,6 +146,9 @@ void TestDataLog::headerAndLine_data()
                                                    << QByteArray("\tS0\t") << QByteArray("open loop \t");
     QTest::newRow("one slot") << QStringList{"3000"} << QStringList{"x"} << QByteArray("\tS0\t")
                               << QByteArray("3000\t");
+    QTest::newRow("line ends and tabs become blanks")
+        << QStringList{"unknown 0x0\t", "02\r\r>"} << QStringList{"b\n", "x"} << QByteArray("\tS0\tS1\t")
+        << QByteArray("unknown 0x0  b \t02  >\t");
 }
 
 void TestDataLog::headerAndLine()
@@ -147,7 +159,7 @@ void TestDataLog::headerAndLine()
     QFETCH(QByteArray, cells);
 
     DataLog log(m_clock);
-    log.OpenLogFile(m_dir->path(), packedSlots(values.size()), {"S0", "S1", "S2"});
+    QVERIFY(log.OpenLogFile(m_dir->path(), packedSlots(values.size()), {"S0", "S1", "S2"}));
     QCOMPARE(log.strLogFile(), m_dir->filePath(kStartFile));
     QCOMPARE(log.intFirstLogSlot(), 0);
     QCOMPARE(log.intLastLogSlot(), values.size() - 1);
@@ -193,15 +205,48 @@ void TestDataLog::japaneseNamesAreCp932()
     QVERIFY(header.contains("\t\x8E\xD4\x91\xAC\t")); // 車速
 }
 
-void TestDataLog::secondOpenInTheSameSecondEmptiesTheFile()
+// Files already in the folder (an earlier run, a clock set back) are never written to.
+void TestDataLog::everyRunGetsAFileOfItsOwn_data()
+{
+    QTest::addColumn<QStringList>("existing");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("name free") << QStringList{} << kStartFile;
+    QTest::newRow("name taken") << QStringList{kStartFile} << kSecondFile;
+    QTest::newRow("(2) taken as well") << QStringList{kStartFile, kSecondFile}
+                                       << "2016-10-25 14_03_09 (3).log";
+    QTest::newRow("only (2) taken") << QStringList{kSecondFile} << kStartFile;
+}
+
+void TestDataLog::everyRunGetsAFileOfItsOwn()
+{
+    QFETCH(QStringList, existing);
+    QFETCH(QString, name);
+    for (const QString& file : existing) {
+        QFile earlier(m_dir->filePath(file));
+        QVERIFY(earlier.open(QIODevice::WriteOnly));
+        earlier.write("earlier run\r\n");
+    }
+    DataLog log(m_clock);
+    QVERIFY(log.OpenLogFile(m_dir->path(), packedSlots(1), {"S0"}));
+    tick(log, {"1"}, {"x"});
+    QCOMPARE(log.strLogFile(), m_dir->filePath(name));
+    QCOMPARE(fileBytes(log.strLogFile()), "\tS0\t\r\n" + stamp("14:03:09", "00") + "\t1\t\r\n");
+    for (const QString& file : existing)
+        QCOMPARE(fileBytes(m_dir->filePath(file)), QByteArray("earlier run\r\n"));
+}
+
+void TestDataLog::secondStartInTheSameSecondKeepsTheFirstRun()
 {
     DataLog log(m_clock);
     log.OpenLogFile(m_dir->path(), packedSlots(1), {"S0"});
     tick(log, {"1"}, {"x"});
     m_now = m_now.addMSecs(600);
     log.OpenLogFile(m_dir->path() + "/", packedSlots(2), {"S0", "S1"});
-    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{kStartFile});
-    QCOMPARE(fileBytes(log.strLogFile()), QByteArray("\tS0\tS1\t\r\n"));
+    tick(log, {"2", "3"}, {"x", "x"});
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files).size(), 2);
+    QCOMPARE(fileBytes(m_dir->filePath(kStartFile)), "\tS0\t\r\n" + stamp("14:03:09", "00") + "\t1\t\r\n");
+    QCOMPARE(fileBytes(m_dir->filePath(kSecondFile)),
+             "\tS0\tS1\t\r\n" + stamp("14:03:09", "60") + "\t2\t3\t\r\n");
 }
 
 void TestDataLog::lineThatCannotBeAppendedIsDropped()
@@ -212,47 +257,83 @@ void TestDataLog::lineThatCannotBeAppendedIsDropped()
     const QFileDevice::Permissions writable = file.permissions();
     QVERIFY(file.setPermissions(QFileDevice::ReadOwner | QFileDevice::ReadGroup));
 
-    tick(log, {"1", "2"}, {"x", "x"});
+    QVERIFY(log.LogValue(0, "1", "x"));
+    QVERIFY(!log.LogValue(1, "2", "x"));
     QVERIFY(log.strLogLine().isEmpty());
     QCOMPARE(fileBytes(log.strLogFile()), QByteArray("\tS0\tS1\t\r\n"));
 
     QVERIFY(file.setPermissions(writable));
-    tick(log, {"3", "4"}, {"x", "x"});
+    QVERIFY(log.LogValue(0, "3", "x"));
+    QVERIFY(log.LogValue(1, "4", "x"));
     QCOMPARE(fileBytes(log.strLogFile()), "\tS0\tS1\t\r\n" + stamp("14:03:09", "00") + "\t3\t4\t\r\n");
 }
 
 void TestDataLog::fileThatCannotBeCreated_data()
 {
-    QTest::addColumn<bool>("folderExists");
-    QTest::newRow("read-only folder") << true;
-    QTest::newRow("missing folder") << false;
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("read-only folder") << "read-only";
+    QTest::newRow("missing folder") << "missing";
+    // The folder box left empty names the root folder, even for the superuser no place
+    // for a log.
+    QTest::newRow("empty folder box") << "empty";
 }
 
 void TestDataLog::fileThatCannotBeCreated()
 {
-    QFETCH(bool, folderExists);
-    const QString folder = m_dir->filePath("Log");
-    if (folderExists) {
+    QFETCH(QString, kind);
+    const QString folder = kind == "empty" ? QString() : m_dir->filePath("Log");
+    if (kind == "read-only") {
         QVERIFY(QDir().mkdir(folder));
         QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
     }
     DataLog log(m_clock);
-    log.OpenLogFile(folder, packedSlots(2), {"S0", "S1"});
+    QVERIFY(!log.OpenLogFile(folder, packedSlots(2), {"S0", "S1"}));
     QCOMPARE(log.strLogFile(), folder + "/" + kStartFile);
     QCOMPARE(log.intLastLogSlot(), 1);
 
-    tick(log, {"1", "2"}, {"x", "x"});
+    // Nothing is written, and nothing reported again for every line.
+    QVERIFY(log.LogValue(0, "1", "x"));
+    QVERIFY(log.LogValue(1, "2", "x"));
     QVERIFY(log.strLogLine().isEmpty());
     QVERIFY(!QFile::exists(log.strLogFile()));
-    if (folderExists)
+    if (kind == "read-only")
         QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+void TestDataLog::failuresAreReportedOncePerRun()
+{
+    DataSettingsPage page;
+    page.chkLog->setChecked(true);
+    page.Text1->setText(m_dir->filePath("missing"));
+    DataLog log(m_clock);
+    MessageBoxRecorder boxes;
+    DataLogControls controls(page, log, boxes.function(), [] { return QString(); });
+
+    QVERIFY(!controls.OpenLogFile(packedSlots(1), {"S0"}));
+    controls.ReportLogNotCreated();
+    controls.LogValue(0, "1", "x");
+    const QString notCreated = m_dir->filePath("missing/") + kStartFile;
+    QCOMPARE(boxes.texts(), QStringList{"ログファイルを作成できませんでした。保存場所を確認してください。\n" + notCreated});
+    QCOMPARE(boxes.shown().first().kind, MsgKind::Notice);
+
+    // Two runs whose lines cannot be appended: one notice each.
+    page.Text1->setText(m_dir->path());
+    const QString notWritten = QStringLiteral("ログファイルに書き込めませんでした。一部のデータは保存されていません。\n");
+    for (const QString& file : {kStartFile, kSecondFile}) {
+        boxes.clear();
+        QVERIFY(controls.OpenLogFile(packedSlots(1), {"S0"}));
+        QVERIFY(QFile::setPermissions(m_dir->filePath(file), QFileDevice::ReadOwner));
+        for (int line = 0; line < 3; ++line)
+            controls.LogValue(0, "1", "x");
+        QCOMPARE(boxes.texts(), QStringList{notWritten + m_dir->filePath(file)});
+    }
 }
 
 void TestDataLog::switchIsSaved()
 {
     DataSettingsPage page;
     DataLog log(m_clock);
-    DataLogControls controls(page, log, [] { return QString(); });
+    DataLogControls controls(page, log, m_boxes.function(), [] { return QString(); });
     page.chkLog->click();
     QCOMPARE(ReadIni("Log", "Enable"), QStringLiteral("1"));
     page.chkLog->click();
@@ -278,7 +359,7 @@ void TestDataLog::folderDialogFillsTheBoxUnlessCancelled()
     page.Text1->setText("/var/log/vantorq");
     DataLog log(m_clock);
     int asked = 0;
-    DataLogControls controls(page, log, [&] {
+    DataLogControls controls(page, log, m_boxes.function(), [&] {
         ++asked;
         return chosen;
     });
@@ -293,7 +374,7 @@ void TestDataLog::switchOffLogsNothing()
     DataSettingsPage page;
     page.Text1->setText(m_dir->path());
     DataLog log(m_clock);
-    DataLogControls controls(page, log, [] { return QString(); });
+    DataLogControls controls(page, log, m_boxes.function(), [] { return QString(); });
     page.chkLog->setChecked(true);
     controls.OpenLogFile(packedSlots(1), {"S0"});
     page.chkLog->setChecked(false);

@@ -1,18 +1,17 @@
 #include "live_data/core/DecodeReading.h"
-#include "live_data/core/LastDataPosition.h"
+#include "live_data/core/DecodeReply.h"
 #include "live_data/core/SensorCatalogue.h"
 #include "platform/core/NumberText.h"
-#include "platform/core/ReplyTokens.h"
 
 #include <QtTest>
 
 namespace {
 
+// The whole road of a reply, as the polling tick takes it.
 std::optional<PanelReading> decode(const QString& pid, const QString& reply,
                                    const QLocale& locale = QLocale::c())
 {
-    const QStringList tokens = ReplyTokens(reply);
-    return DecodeReading(pid, tokens, LastDataPosition(tokens), locale);
+    return DecodeReply(pid, reply, locale);
 }
 
 // The cell the data log makes of LogValue's value and extra.
@@ -69,6 +68,8 @@ private slots:
     void numericPanel();
     void statusReadings_data();
     void statusReadings();
+    void onlyAnAnswerToThePidIsAReading_data();
+    void onlyAnAnswerToThePidIsAReading();
     void noReading_data();
     void noReading();
     void tokenBeyondTheReplyIsNoReading();
@@ -112,7 +113,7 @@ void TestDecodeReading::valueTexts_data()
         {{"4D", "4E"}, QString::fromUtf8(" 分"), {"0", "1", "401", "6904", "32768", "65535"}},
         {{"22"}, " kPa", {"0", "0.079", "31.679", "545.416", "2588.672", "5177.265"}},
         {{"23"}, " kPa", {"0", "10", "4010", "69040", "327680", "655350"}},
-        {{"32"}, " Pa", {"-8192", "-8191.75", "-8091.75", "-6466", "0", "8191.75"}},
+        {{"32"}, " Pa", {"0", "0.25", "100.25", "1726", "-8192", "-0.25"}},
         {{"3C", "3D", "3E", "3F"}, " C",
          {"-40", "-39.9", "0.100000000000001", "650.4", "3236.8", "6513.5"}},
         {{"42"}, " V", {"0", "0.001", "0.401", "6.904", "32.768", "65.535"}},
@@ -170,10 +171,16 @@ void TestDecodeReading::numericPanel_data()
                            << "248" << 65535.0f << 248.0f;
     QTest::newRow("count full bar") << "4E" << "41 4E FF FF \r\r>" << QString::fromUtf8("65535 分")
                                     << "65535" << "65535" << 65535.0f << 65535.0f;
-    QTest::newRow("vapor pressure middle of the bar")
-        << "32" << "41 32 80 00 \r\r>" << "0 Pa" << "0" << "0" << 16384.0f << 8192.0f;
-    QTest::newRow("vapor pressure empty bar")
-        << "32" << "41 32 00 00 \r\r>" << "-8192 Pa" << "-8192" << "-8192" << 16384.0f << 0.0f;
+    // Signed quarter pascals; the bar still spans the whole range.
+    QTest::newRow("vapor pressure 0000: zero, middle of the bar")
+        << "32" << "41 32 00 00 \r\r>" << "0 Pa" << "0" << "0" << 16384.0f << 8192.0f;
+    QTest::newRow("vapor pressure FFF0: slightly below zero")
+        << "32" << "41 32 FF F0 \r\r>" << "-4 Pa" << "-4" << "-4" << 16384.0f << 8188.0f;
+    QTest::newRow("vapor pressure 8000: lowest, empty bar")
+        << "32" << "41 32 80 00 \r\r>" << "-8192 Pa" << "-8192" << "-8192" << 16384.0f << 0.0f;
+    QTest::newRow("vapor pressure 7FFF: highest, bar nearly full")
+        << "32" << "41 32 7F FF \r\r>" << "8191.75 Pa" << "8191.75" << "8191.75" << 16384.0f
+        << 16383.75f;
     QTest::newRow("catalyst bar a tenth full")
         << "3F" << "41 3F FF FF \r\r>" << "6513.5 C" << "6513.5" << "6513.5" << 65174.0f << 6553.5f;
     QTest::newRow("equivalence ratio ends in a blank")
@@ -300,9 +307,12 @@ void TestDecodeReading::statusReadings_data()
     QTest::newRow("unknown system 2") << "03" << "41 03 02 03 \r\r>" << true
                                       << "System1:closed loop" << "System2:unknown 0x03"
                                       << "closed loop unknown 0x03";
-    QTest::newRow("system 1 is the whole token") << "03" << "41 03 02\r\r>" << true
-                                                 << "System1:unknown 0x02\r\r>" << "System2:"
-                                                 << "unknown 0x02\r\r> ";
+    QTest::newRow("no blank before the line end") << "03" << "41 03 02\r\r>" << true
+                                                  << "System1:closed loop" << "System2:"
+                                                  << "closed loop ";
+    QTest::newRow("system 1 by its first two characters")
+        << "03" << "41 03 0200 \r\r>" << true << "System1:closed loop" << "System2:"
+        << "closed loop ";
     QTest::newRow("OBD standard") << "1C" << "41 1C 0A \r\r>" << false << "" << "JOBD (Japan)"
                                   << "JOBD (Japan)";
     QTest::newRow("OBD standard in lower case is unknown")
@@ -329,13 +339,55 @@ void TestDecodeReading::statusReadings()
     QVERIFY(!reading->chartValue);
 }
 
+// The log cell a reply gives, or none (a null text) when it is a failed reading.
+void TestDecodeReading::onlyAnAnswerToThePidIsAReading_data()
+{
+    QTest::addColumn<QString>("pid");
+    QTest::addColumn<QString>("reply");
+    QTest::addColumn<QString>("cell");
+    const QString failed;
+
+    QTest::newRow("answer") << "0D" << "41 0D 3C \r\r>" << "60";
+    QTest::newRow("answer in lower case") << "0D" << "41 0d 3c\r\r>" << "60";
+    QTest::newRow("searching first") << "0D" << "SEARCHING...\r41 0D 3C \r\r>" << "60";
+    QTest::newRow("bus init first") << "0D" << "BUS INIT: ...OK\r41 0D 3C \r\r>" << "60";
+    QTest::newRow("blank before the answer") << "0D" << "\r 41 0D 3C \r\r>" << "60";
+    QTest::newRow("several control units: the first answer")
+        << "0C" << "41 0C 1A F8 \r41 0C 00 00 \r\r>" << "1726";
+    QTest::newRow("late answer to another PID before the answer")
+        << "04" << "41 0C 1A F8 \r41 04 80 \r\r>" << "50";
+
+    QTest::newRow("NO DATA") << "0D" << "NO DATA\r\r>" << failed;
+    QTest::newRow("UNABLE TO CONNECT: no speed")
+        << "0D" << "SEARCHING...\rUNABLE TO CONNECT\r\r>" << failed;
+    QTest::newRow("UNABLE TO CONNECT: no timing advance")
+        << "0E" << "SEARCHING...\rUNABLE TO CONNECT\r\r>" << failed;
+    QTest::newRow("CAN ERROR") << "0D" << "CAN ERROR\r\r>" << failed;
+    QTest::newRow("BUS INIT: ...ERROR") << "0D" << "BUS INIT: ...ERROR\r\r>" << failed;
+    QTest::newRow("STOPPED") << "0D" << "STOPPED\r\r>" << failed;
+    QTest::newRow("BUFFER FULL") << "0D" << "BUFFER FULL\r\r>" << failed;
+    QTest::newRow("?") << "0D" << "?\r\r>" << failed;
+    QTest::newRow("negative response") << "0B" << "7F 01 12 \r\r>" << failed;
+    QTest::newRow("answer to another PID") << "04" << "41 0C 1A F8 \r\r>" << failed;
+    QTest::newRow("ComPort Timeout") << "0D" << "ComPort Timeout" << failed;
+    QTest::newRow("empty reply") << "0D" << "" << failed;
+}
+
+void TestDecodeReading::onlyAnAnswerToThePidIsAReading()
+{
+    QFETCH(QString, pid);
+    QFETCH(QString, reply);
+    QFETCH(QString, cell);
+    const std::optional<PanelReading> reading = decode(pid, reply);
+    QCOMPARE(reading.has_value(), !cell.isNull());
+    if (reading)
+        QCOMPARE(logCell(*reading), cell);
+}
+
 void TestDecodeReading::noReading_data()
 {
     QTest::addColumn<QString>("pid");
     QTest::addColumn<QString>("reply");
-    QTest::newRow("no data") << "0D" << "NO DATA\r\r>";
-    QTest::newRow("time-out") << "0D" << "ComPort Timeout";
-    QTest::newRow("empty reply") << "0D" << "";
     QTest::newRow("status reading without data") << "03" << "41 03\r\r>";
     QTest::newRow("two-byte reading with one byte") << "0C" << "41 0C 12 \r\r>";
     QTest::newRow("two-byte reading, line end stuck to the byte") << "43" << "41 43 12\r\r>";

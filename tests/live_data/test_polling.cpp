@@ -6,6 +6,7 @@
 #include "live_data/ui/PanelFrame.h"
 #include "main_window/core/modIniEdit.h"
 #include "platform/core/Cp932.h"
+#include "live_data/core/StripChart.h"
 #include "support/AppRig.h"
 
 #include <QCheckBox>
@@ -53,6 +54,33 @@ void startConnected(AppRig& rig)
     WriteIni("COMPort", "Speed", "1");
     rig.app->start();
     QVERIFY(rig.app->linkState.blnConnected);
+}
+
+// Logging into `folder`, the given sensors applied and Start chosen; the timer is held so
+// that the test runs each tick itself.
+void startPolling(AppRig& rig, const QString& folder, std::initializer_list<int> sensors)
+{
+    DataSettingsPage& settings = *rig.app->window.dataSettings;
+    settings.chkLog->setChecked(true);
+    settings.Text1->setText(folder);
+    choose(settings, sensors);
+    settings.Command5->click();
+    rig.app->window.liveData->optStart[0]->click();
+    rig.app->window.timAquire->stop();
+}
+
+// The lines of the one log file in the folder, without their CR LF.
+QStringList logLines(const QString& folder)
+{
+    const QStringList logs = QDir(folder).entryList({"*.log"});
+    if (logs.size() != 1)
+        return {QStringLiteral("%1 log files").arg(logs.size())};
+    QFile file(QDir(folder).filePath(logs[0]));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QStringList lines = Cp932::decode(file.readAll()).split(QStringLiteral("\r\n"));
+    lines.removeLast();
+    return lines;
 }
 }
 
@@ -183,31 +211,118 @@ private slots:
         QCOMPARE(rig.app->window.liveData->Label2->text(), QStringLiteral("0"));
     }
 
-    void stopAndApplyDuringATick()
+    // What the adapter answers to "010D" on panel 0, with a good reading on panel 1: the
+    // log cell, the panel and the chart. Only an answer to the PID asked for is a reading.
+    void onlyAnAnswerIsAReading_data()
     {
+        QTest::addColumn<QByteArray>("reply"); // empty: the adapter stays silent
+        QTest::addColumn<QString>("cell");
+        const QString error = QStringLiteral("Error");
+        QTest::newRow("answer") << QByteArray("41 0D 3C \r\r>") << "60";
+        QTest::newRow("searching first") << QByteArray("SEARCHING...\r41 0D 3C \r\r>") << "60";
+        QTest::newRow("several control units") << QByteArray("41 0D 3C \r41 0D 50 \r\r>") << "60";
+        QTest::newRow("NO DATA") << QByteArray("NO DATA\r\r>") << error;
+        QTest::newRow("UNABLE TO CONNECT") << QByteArray("SEARCHING...\rUNABLE TO CONNECT\r\r>") << error;
+        QTest::newRow("CAN ERROR") << QByteArray("CAN ERROR\r\r>") << error;
+        QTest::newRow("BUS INIT: ...ERROR") << QByteArray("BUS INIT: ...ERROR\r\r>") << error;
+        QTest::newRow("STOPPED") << QByteArray("STOPPED\r\r>") << error;
+        QTest::newRow("BUFFER FULL") << QByteArray("BUFFER FULL\r\r>") << error;
+        QTest::newRow("?") << QByteArray("?\r\r>") << error;
+        QTest::newRow("negative response") << QByteArray("7F 01 12 \r\r>") << error;
+        QTest::newRow("answer to another PID") << QByteArray("41 0C 1A F8 \r\r>") << error;
+        QTest::newRow("ComPort Timeout") << QByteArray() << error;
+    }
+
+    void onlyAnAnswerIsAReading()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(QString, cell);
+        AppRig rig;
+        startConnected(rig);
+        rig.adapter.setReply("010D", reply.isEmpty() ? FakeAdapter::Reply{} : FakeAdapter::Reply{{0, reply}});
+        rig.adapter.setReply("0104", {{0, "41 04 80 \r\r>"}});
+        startPolling(rig, rig.file("logs"), {2, 3});
+        LiveDataPage& live = *rig.app->window.liveData;
+        live.lblData[0]->setText("kept");
+        rig.app->pollingTick.timAquire_Timer();
+
+        const bool read = cell != "Error";
+        QCOMPARE(logLines(rig.file("logs")).value(1).split('\t').mid(1), QStringList({cell, "50", ""}));
+        QCOMPARE(live.lblData[0]->text(), read ? QStringLiteral("60 km/h") : QStringLiteral("kept"));
+        QCOMPARE(live.lblData[1]->text(), QStringLiteral("50 %"));
+        // The tick's one sample, whichever panel has a reading; panel 0 only when it has one.
+        const StripChart& chart = rig.app->chartControls.chart();
+        QCOMPARE(chart.lngChartX(), 1);
+        QCOMPARE(chart.lngPrevY(0), read ? -24 : 0);
+        QCOMPARE(chart.lngPrevY(1), -50);
+    }
+
+    // Stop, Apply or a link that is lost while a request waits end the pass after that
+    // request: the rest of it is not polled and its unfinished log line is not written.
+    void aPassEndsAfterTheRequestInHand_data()
+    {
+        QTest::addColumn<QString>("during");
+        QTest::newRow("Stop") << "stop";
+        QTest::newRow("Apply") << "apply";
+        QTest::newRow("link lost") << "disconnect";
+    }
+
+    void aPassEndsAfterTheRequestInHand()
+    {
+        QFETCH(QString, during);
         AppRig rig;
         startConnected(rig);
         rig.adapter.setReply("010C", {{0, "41 0C 1A F8 \r\r>"}});
         rig.adapter.setReply("010D", {{0, "41 0D 3C \r\r>"}});
         rig.adapter.setReply("0104", {{0, "41 04 80 \r\r>"}});
+        startPolling(rig, rig.file("logs"), {1, 2, 3});
+        LiveDataPage& live = *rig.app->window.liveData;
         DataSettingsPage& settings = *rig.app->window.dataSettings;
-        choose(settings, {1, 2});
-        settings.Command5->click();
-        rig.app->window.liveData->optStart[0]->click();
-        rig.app->window.timAquire->stop();
         const int before = rig.adapter.commands().size();
-        // While the first request waits the user picks another second sensor and applies
-        // it: Stop is selected and the rest of this tick polls the new table.
         rig.duringNextPump([&] {
-            choose(settings, {2, 3});
-            settings.Command5->click();
+            if (during == "stop") {
+                live.optStart[1]->click();
+            } else if (during == "apply") {
+                choose(settings, {1});
+                settings.Command5->click();
+            } else {
+                rig.app->linkState.blnConnected = false;
+            }
         });
-        rig.app->window.timAquire->start();
+        rig.timeOfDay = 36000.25f;
         rig.app->pollingTick.timAquire_Timer();
-        QCOMPARE(rig.adapter.commands().mid(before), QStringList({"010C", "0104"}));
-        QVERIFY(rig.app->window.liveData->optStart[1]->isChecked());
-        QVERIFY(!rig.app->window.timAquire->isActive());
-        QCOMPARE(rig.app->window.liveData->lblData[1]->text(), QStringLiteral("50 %"));
+
+        QCOMPARE(rig.adapter.commands().mid(before), QStringList{"010C"});
+        QCOMPARE(live.lblData[0]->text(), QStringLiteral("1726 RPM"));
+        QCOMPARE(live.FrameItem[1]->title(), QString());
+        QCOMPARE(live.Label2->text(), QStringLiteral("0"));
+        QCOMPARE(logLines(rig.file("logs")).size(), 1);
+        QVERIFY(!rig.app->pollingTick.blnPolling);
+    }
+
+    // The folder cannot be made (a file stands in its way, which stops even the
+    // superuser): one notice naming the log file, and polling goes on.
+    void aLogThatCannotBeCreatedIsReportedOnce()
+    {
+        AppRig rig;
+        startConnected(rig);
+        rig.adapter.setReply("010C", {{0, "41 0C 1A F8 \r\r>"}});
+        rig.writeFile("notAFolder", "text");
+        const QString folder = rig.file("notAFolder/logs");
+        rig.boxes.clear();
+        const QDateTime before = QDateTime::currentDateTime();
+        startPolling(rig, folder, {1});
+        QCOMPARE(rig.boxes.shown().size(), 1);
+        const QString text = rig.boxes.shown().first().text;
+        QVERIFY2(text.startsWith(QStringLiteral("ログファイルを作成できませんでした。保存場所を確認してください。\n")
+                                 + folder + "/" + before.toString("yyyy-MM-dd")),
+                 qPrintable(text));
+        QVERIFY(rig.app->window.liveData->optStart[0]->isChecked());
+
+        rig.app->pollingTick.timAquire_Timer();
+        rig.app->pollingTick.timAquire_Timer();
+        QCOMPARE(rig.app->window.liveData->lblData[0]->text(), QStringLiteral("1726 RPM"));
+        QCOMPARE(rig.boxes.shown().size(), 1);
     }
 
     void aTimerEventDuringATickDoesNothing()

@@ -1,4 +1,4 @@
-// The strip chart: heights by PID, the advance of x with series 0 and the scrolling,
+// The strip chart: heights by PID, the advance of x once per tick and the scrolling,
 // the arrow buttons, the chart's start, and strokes landing in the picture.
 #include "live_data/core/StripChart.h"
 #include "live_data/ui/ChartPage.h"
@@ -17,7 +17,7 @@ private slots:
     void heightByPid_data();
     void heightByPid();
     void firstTickDrawsPointsThenLines();
-    void seriesZeroMissingKeepsX();
+    void xAdvancesOncePerTickWithAnySeries();
     void scrollsBeyond262AndStartsAgainAt4999();
     void previousHeightRoundsHalvesToEven_data();
     void previousHeightRoundsHalvesToEven();
@@ -33,8 +33,10 @@ private:
 
 void TestStripChart::plotTicks(StripChart& chart, int ticks)
 {
-    for (int tick = 0; tick < ticks; ++tick)
+    for (int tick = 0; tick < ticks; ++tick) {
+        chart.StartTick();
         chart.PlotChart("11", 0, 0);
+    }
 }
 
 void TestStripChart::heightByPid_data()
@@ -61,8 +63,15 @@ void TestStripChart::heightByPid_data()
     QTest::newRow("1E") << "1E" << 0.0 << 10.0;
     QTest::newRow("14 oxygen") << "14" << 1.275 << -100.0;
     QTest::newRow("1B oxygen") << "1B" << 0.51 << -40.0;
-    QTest::newRow("no row: 1F") << "1F" << 300.0 << 0.0;
-    QTest::newRow("no row: 24") << "24" << 1.0 << 0.0;
+    // Without a row of its own a PID is drawn as its panel's bar shows it.
+    QTest::newRow("no row: 1F full") << "1F" << 65535.0 << -100.0;
+    QTest::newRow("no row: 24 half") << "24" << 1.0 << -50.0;
+    QTest::newRow("no row: 32 zero is the middle") << "32" << 0.0 << -50.0;
+    QTest::newRow("no row: 32 lowest") << "32" << -8192.0 << 0.0;
+    QTest::newRow("no row: 3C lowest") << "3C" << -40.0 << 0.0;
+    QTest::newRow("no row: 2D highest") << "2D" << 100.0 << -100.0;
+    QTest::newRow("no row: 42") << "42" << 33.0 << -50.0;
+    QTest::newRow("no decoder") << "01" << 50.0 << 0.0;
     QTest::newRow("lower case is no match") << "0c" << 8191.0 << 0.0;
 }
 
@@ -77,6 +86,7 @@ void TestStripChart::heightByPid()
 void TestStripChart::firstTickDrawsPointsThenLines()
 {
     StripChart chart;
+    chart.StartTick();
     const auto first0 = chart.PlotChart("11", 0, 20);
     const auto first1 = chart.PlotChart("0D", 1, 51);
     QVERIFY(first0 && first1);
@@ -85,6 +95,7 @@ void TestStripChart::firstTickDrawsPointsThenLines()
     QCOMPARE(first1->to, QPointF(1, -20));
     QCOMPARE(first1->series, 1);
 
+    chart.StartTick();
     chart.PlotChart("11", 0, 30);
     const auto second1 = chart.PlotChart("0D", 1, 102);
     QVERIFY(second1->line);
@@ -94,23 +105,31 @@ void TestStripChart::firstTickDrawsPointsThenLines()
     QVERIFY(!chart.PlotChart("11", StripChart::kSeriesCount, 1));
 }
 
-void TestStripChart::seriesZeroMissingKeepsX()
+void TestStripChart::xAdvancesOncePerTickWithAnySeries()
 {
     StripChart chart;
     plotTicks(chart, 5);
-    const auto stroke = chart.PlotChart("11", 1, 40);
-    const auto again = chart.PlotChart("11", 1, 60);
-    QCOMPARE(chart.lngChartX(), 5);
-    QCOMPARE(again->from, QPointF(4, -40)); // a vertical stroke drawn from x - 1 to x
-    QCOMPARE(again->to, QPointF(5, -60));
-    QCOMPARE(stroke->to.x(), 5.0);
+    // Panel 0 failed this tick: the others still take the next x, all the same one.
+    chart.StartTick();
+    const auto first = chart.PlotChart("11", 1, 40);
+    const auto second = chart.PlotChart("11", 2, 60);
+    QCOMPARE(chart.lngChartX(), 6);
+    QCOMPARE(first->to, QPointF(6, -40));
+    QCOMPARE(second->to, QPointF(6, -60));
+    // A tick without a numeric reading leaves x alone.
+    chart.StartTick();
+    QCOMPARE(chart.lngChartX(), 6);
+    chart.StartTick();
+    QCOMPARE(chart.PlotChart("11", 0, 10)->to, QPointF(7, -10));
 
-    // Panel 0 never charted: everything is a point at x = 0.
+    // A text reading on panel 0 for a whole run: series 1 draws its line all the same.
     StripChart textOnPanelZero;
-    textOnPanelZero.PlotChart("11", 1, 1);
-    const auto point = textOnPanelZero.PlotChart("11", 1, 2);
-    QVERIFY(!point->line);
-    QCOMPARE(point->to, QPointF(0, -2));
+    for (int tick = 1; tick <= 2; ++tick) {
+        textOnPanelZero.StartTick();
+        textOnPanelZero.PlotChart("11", 1, tick);
+    }
+    QCOMPARE(textOnPanelZero.lngChartX(), 2);
+    QCOMPARE(textOnPanelZero.PlotChart("11", 1, 3)->from, QPointF(1, -2));
 }
 
 void TestStripChart::scrollsBeyond262AndStartsAgainAt4999()
@@ -124,11 +143,13 @@ void TestStripChart::scrollsBeyond262AndStartsAgainAt4999()
     QCOMPARE(chart.lngChartX(), 4998);
     QCOMPARE(chart.left(), -40 * (4998 - 262));
 
+    chart.StartTick();
     const auto restart = chart.PlotChart("11", 0, 50);
     QVERIFY(restart->clearFirst);
     QVERIFY(!restart->line);
     QCOMPARE(restart->to, QPointF(1, -50));
     QCOMPARE(restart->left, 0);
+    chart.StartTick();
     QVERIFY(!chart.PlotChart("11", 0, 50)->clearFirst);
 }
 
@@ -181,12 +202,15 @@ void TestStripChart::secondStartPutsTheChartBack()
     ChartPage page;
     StripChartControls controls(page);
     controls.ResetChart({"A", "B", "C"});
-    for (int tick = 0; tick < 300; ++tick)
+    for (int tick = 0; tick < 300; ++tick) {
+        controls.StartTick();
         controls.PlotChart("11", 0, 10);
+    }
     QCOMPARE(page.Picture2->left(), -40 * (300 - 262));
     // The user scrolls while polling; the next scroll step goes on from there.
     page.Command2->click();
     QCOMPARE(page.Picture2->left(), -40 * 38 - 1000);
+    controls.StartTick();
     controls.PlotChart("11", 0, 10);
     QCOMPARE(page.Picture2->left(), -40 * 39 - 1000);
     QCOMPARE(page.Picture2->x(), Twips::toPixels(-40 * 39 - 1000));
@@ -223,6 +247,7 @@ void TestStripChart::strokeLandsInThePictureInTheLegendColour()
 
     // Series 1 at -50 from x = 10 to x = 20: pixels 26 to 53 of row 108.
     for (int tick = 1; tick <= 20; ++tick) {
+        controls.StartTick();
         controls.PlotChart("11", 0, 100);
         controls.PlotChart("11", 1, 50);
     }

@@ -122,7 +122,8 @@ const PidRow kRows[] = {
     {0x2F, 1, [](const EngineState& e) { return percent(e.fuelLevelPct); }},
     {0x30, 1, [](const EngineState&) { return quint32(12); }},
     {0x31, 2, [](const EngineState& e) { return wordOf(kOdometerAtResetKm + e.distanceKm); }},
-    {0x32, 2, [](const EngineState&) { return wordOf((-250 + 8192) * 4); }},
+    // A signed 16-bit count of quarter pascals: -250 Pa.
+    {0x32, 2, [](const EngineState&) { return quint32(-250 * 4) & 0xFFFFu; }},
     {0x33, 1, [](const EngineState&) { return quint32(101); }},
     {0x34, 4, wideRangeCurrent},
     {0x35, 4, wideRangeCurrent},

@@ -9,9 +9,8 @@
 // Which part of the reply a single-value formula reads.
 enum class ValueInput {
     A,
-    // The fuel trims' byte: B when the last data position is exactly 3, else A. A reply of
-    // one answer with two bytes carries the trim in B; several answers in one reply keep it
-    // in the first answer's A.
+    // The fuel trims' byte: B when the last data position is exactly 3, else A. An answer
+    // with two bytes carries the trim in B.
     TrimByte,
     AB,
 };

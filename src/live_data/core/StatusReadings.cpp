@@ -52,7 +52,7 @@ std::optional<PanelReading> FuelSystemStatusReading(const DecodeInput& input, co
     const std::optional<QString> code1 = input.bytes.token(2);
     if (!code1)
         return std::nullopt;
-    const QString system1 = statusText(kFuelSystemStatus, *code1);
+    const QString system1 = statusText(kFuelSystemStatus, code1->left(2));
 
     QString system2;
     if (input.lastDataPosition == kSecondSystemPosition) {

@@ -6,9 +6,9 @@
 // never charted. Codes are looked up exactly, with case; any other code shows as
 // "unknown 0x" and the code as it was looked up.
 
-// Fuel system 1 and 2. System 1 is looked up by the whole of token 2, so a byte with the
-// line end stuck to it reads as unknown. System 2 is read only from a reply of exactly one
-// answer with two bytes (last data position 3); otherwise its text is empty.
+// Fuel system 1 and 2, each by the first two characters of its token, so nothing stuck to
+// a byte reaches the caption or the log cell. System 2 is read only from an answer with
+// exactly two bytes (last data position 3); otherwise its text is empty.
 std::optional<PanelReading> FuelSystemStatusReading(const DecodeInput& input, const DecoderRow& row);
 
 // The OBD standard the vehicle conforms to, by the first two characters of token 2.

@@ -1,5 +1,7 @@
 #include "live_data/core/StripChart.h"
 
+#include "live_data/core/DecoderTable.h"
+
 #include <cmath>
 #include <limits>
 
@@ -10,7 +12,6 @@ constexpr int kScrollFrom = 262;      // beyond this x the newest sample stays i
 constexpr int kTwipsPerX = 40;
 constexpr int kButtonStep = 1000;
 constexpr int kLeftmost = -89040;
-constexpr int kSeriesZero = 0;
 
 struct HeightRule {
     std::initializer_list<const char*> pids;
@@ -43,13 +44,22 @@ double StripChart::ChartY(const QString& pid, double value)
                 return rule.height(value);
         }
     }
-    return 0;
+    const DecoderRow* row = FindDecoder(pid);
+    if (!row || row->fullScale <= 0)
+        return 0;
+    return -(value + row->barOffset) * 100 / row->fullScale;
 }
 
 void StripChart::ResetChart()
 {
     m_chartX = 0;
     m_left = 0;
+    m_xTaken = false;
+}
+
+void StripChart::StartTick()
+{
+    m_xTaken = false;
 }
 
 std::optional<StripChart::Stroke> StripChart::PlotChart(const QString& pid, int series, double value)
@@ -59,8 +69,10 @@ std::optional<StripChart::Stroke> StripChart::PlotChart(const QString& pid, int 
     const double y = ChartY(pid, value);
     Stroke stroke;
     stroke.series = series;
-    if (series == kSeriesZero)
+    if (!m_xTaken) {
         stroke.clearFirst = advanceX();
+        m_xTaken = true;
+    }
     stroke.line = m_chartX > 1;
     stroke.from = QPointF(m_chartX - 1, m_prevY[series]);
     stroke.to = QPointF(m_chartX, y);

@@ -8,7 +8,9 @@
 #include <optional>
 
 // The strip chart's state and arithmetic: one series per panel, one sample per tick,
-// each reading scaled by its PID to a share of the chart's height. The picture itself
+// each reading scaled by its PID to a share of the chart's height. x advances once per
+// tick in which any series is plotted, with the first reading plotted, so the series of
+// one tick share their x whichever panels have a reading. The picture itself
 // is never read back; every step says what to draw and where the picture stands, and
 // the widgets apply that.
 //
@@ -29,15 +31,20 @@ public:
         int left = 0;            // Left of the picture after this step, in twips
     };
 
-    // The height of a reading, by its PID (compared exactly, with case).
+    // The height of a reading, by its PID (compared exactly, with case). PIDs of the
+    // chart's own table keep their heights; any other PID is drawn by its panel bar's
+    // full scale and offset, -(value + offset) x 100 / full scale. 0 for a PID without
+    // a decoder.
     static double ChartY(const QString& pid, double value);
 
     // The start of a run: x and the picture's Left back to the start. The caller
     // erases the picture and names the series.
     void ResetChart();
 
-    // One reading of a series. Series 0 advances x, once per tick; the others draw at
-    // the x it set. Nothing for a series outside 0 to 19.
+    // A new tick begins: its first reading plotted takes the next x.
+    void StartTick();
+    // One reading of a series, at the x of this tick. Nothing for a series outside 0
+    // to 19.
     std::optional<Stroke> PlotChart(const QString& pid, int series, double value);
 
     // "←": 1000 twips to the left (later samples), stopping at -89040.
@@ -58,6 +65,7 @@ private:
     void rememberY(int series, double y);
 
     int m_chartX = 0;
+    bool m_xTaken = false; // this tick has advanced x
     std::array<int, kSeriesCount> m_prevY{};
     int m_left = 0;
 };

@@ -89,9 +89,11 @@ ReadingNumber FuelRailPressure(qint32 ab)
     return real(static_cast<double>(ab) * kFuelRailStep);
 }
 
+// A signed 16-bit count of quarter pascals: 0000 is 0 Pa and FFF0 is -4 Pa.
 ReadingNumber VaporPressure(qint32 ab)
 {
-    return real(static_cast<double>(ab) / 4 - 8192);
+    const qint32 signedAb = ab >= 0x8000 ? ab - 0x10000 : ab;
+    return real(static_cast<double>(signedAb) / 4);
 }
 
 // Not rounded to tenths: the residue of the arithmetic shows (0191 gives 0.100000000000001).

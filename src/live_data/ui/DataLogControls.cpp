@@ -10,9 +10,17 @@
 #include <QPushButton>
 #include <QStandardPaths>
 
-DataLogControls::DataLogControls(DataSettingsPage& page, DataLog& log, FolderDialog browseForFolder,
-                                 QObject* parent)
-    : QObject(parent), m_page(page), m_log(log), m_browseForFolder(std::move(browseForFolder))
+namespace {
+const QString kLogNotCreated =
+    QStringLiteral("ログファイルを作成できませんでした。保存場所を確認してください。\n%1");
+const QString kLogNotWritten =
+    QStringLiteral("ログファイルに書き込めませんでした。一部のデータは保存されていません。\n%1");
+}
+
+DataLogControls::DataLogControls(DataSettingsPage& page, DataLog& log, MessageBoxFn messageBox,
+                                 FolderDialog browseForFolder, QObject* parent)
+    : QObject(parent), m_page(page), m_log(log), m_messageBox(std::move(messageBox)),
+      m_browseForFolder(std::move(browseForFolder))
 {
     if (!m_browseForFolder)
         m_browseForFolder = [this] { return BrowseForFolder(m_page.window()); };
@@ -41,13 +49,23 @@ void DataLogControls::Command1_Click()
         m_page.Text1->setText(path);
 }
 
-void DataLogControls::OpenLogFile(const QVector<int>& intSlotSensor, const QStringList& strSensorName)
+bool DataLogControls::OpenLogFile(const QVector<int>& intSlotSensor, const QStringList& strSensorName)
 {
-    m_log.OpenLogFile(m_page.Text1->text(), intSlotSensor, strSensorName);
+    m_appendFailureReported = false;
+    return m_log.OpenLogFile(m_page.Text1->text(), intSlotSensor, strSensorName);
+}
+
+void DataLogControls::ReportLogNotCreated()
+{
+    m_messageBox(MsgKind::Notice, kLogNotCreated.arg(m_log.strLogFile()));
 }
 
 void DataLogControls::LogValue(int slot, const QString& value, const QString& extra)
 {
-    if (m_page.chkLog->isChecked())
-        m_log.LogValue(slot, value, extra);
+    if (!m_page.chkLog->isChecked())
+        return;
+    if (m_log.LogValue(slot, value, extra) || m_appendFailureReported)
+        return;
+    m_appendFailureReported = true;
+    m_messageBox(MsgKind::Notice, kLogNotWritten.arg(m_log.strLogFile()));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/MessageBox.h"
+
 #include <QObject>
 #include <QStringList>
 #include <QVector>
@@ -10,7 +12,8 @@ class DataSettingsPage;
 class QWidget;
 
 // The log switch and the log folder on the settings tab, and the data log as the
-// polling run reaches it: the switch decides here whether a reading is logged.
+// polling run reaches it: the switch decides here whether a reading is logged, and
+// the user hears here when the log file cannot be written.
 class DataLogControls : public QObject {
     Q_OBJECT
 public:
@@ -18,8 +21,8 @@ public:
     using FolderDialog = std::function<QString()>;
 
     // Without a folder dialog the system's own is used.
-    DataLogControls(DataSettingsPage& page, DataLog& log, FolderDialog browseForFolder = {},
-                    QObject* parent = nullptr);
+    DataLogControls(DataSettingsPage& page, DataLog& log, MessageBoxFn messageBox,
+                    FolderDialog browseForFolder = {}, QObject* parent = nullptr);
 
     // The system's folder dialog over `owner`, titled "フォルダを指定".
     static QString BrowseForFolder(QWidget* owner);
@@ -30,12 +33,18 @@ public:
     void Command1_Click();
 
     // Start, with the switch ticked: a new log file in the folder the box names now.
-    void OpenLogFile(const QVector<int>& intSlotSensor, const QStringList& strSensorName);
-    // The polling tick's cell for a used slot; nothing while the switch is off.
+    // False when it could not be created; ReportLogNotCreated then says so, once the
+    // run is ready.
+    bool OpenLogFile(const QVector<int>& intSlotSensor, const QStringList& strSensorName);
+    void ReportLogNotCreated();
+    // The polling tick's cell for a used slot; nothing while the switch is off. The first
+    // line of a run that cannot be appended is reported; later ones only dropped.
     void LogValue(int slot, const QString& value, const QString& extra);
 
 private:
     DataSettingsPage& m_page;
     DataLog& m_log;
+    MessageBoxFn m_messageBox;
     FolderDialog m_browseForFolder;
+    bool m_appendFailureReported = false;
 };

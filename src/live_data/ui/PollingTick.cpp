@@ -2,8 +2,7 @@
 
 #include "adapter_link/core/AdapterLink.h"
 #include "adapter_link/core/LinkState.h"
-#include "live_data/core/DecodeReading.h"
-#include "live_data/core/LastDataPosition.h"
+#include "live_data/core/DecodeReply.h"
 #include "live_data/core/SensorCatalogue.h"
 #include "live_data/core/SlotTable.h"
 #include "live_data/ui/DataLogControls.h"
@@ -11,10 +10,10 @@
 #include "live_data/ui/LiveDataPage.h"
 #include "live_data/ui/PanelFrame.h"
 #include "live_data/ui/StripChartControls.h"
-#include "platform/core/ReplyTokens.h"
 
 #include <QLabel>
 #include <QProgressBar>
+#include <QRadioButton>
 #include <QTime>
 
 namespace {
@@ -42,6 +41,14 @@ void PollingTick::timAquire_Timer()
         blnPolling = false;
         return;
     }
+    if (pollPass())
+        m_page.Label2->setText(UpdateRate::Text(m_rate.next(m_clock())));
+    blnPolling = false;
+}
+
+bool PollingTick::pollPass()
+{
+    m_chart.StartTick();
     int panel = 0;
     for (int slot = 0; slot < SlotTable::kPolled; ++slot) {
         // Read afresh for every slot: Apply may rebuild the table while a request waits.
@@ -49,9 +56,18 @@ void PollingTick::timAquire_Timer()
             continue;
         pollSlot(slot, panel);
         ++panel;
+        if (passCalledOff())
+            return false;
     }
-    m_page.Label2->setText(UpdateRate::Text(m_rate.next(m_clock())));
-    blnPolling = false;
+    return true;
+}
+
+// Stop, chosen while the request waited (by the user, by Apply, by a port change or by
+// a port that failed), or a link that is no longer connected, ends the pass after the
+// request in hand: a silent adapter would otherwise hold Stop up for a time-out per slot.
+bool PollingTick::passCalledOff() const
+{
+    return m_page.optStart[1]->isChecked() || !m_link.blnConnected;
 }
 
 void PollingTick::pollSlot(int slot, int panel)
@@ -61,13 +77,10 @@ void PollingTick::pollSlot(int slot, int panel)
     // The name goes up before the request, so a failed reading shows the new name over
     // the panel's previous value.
     m_page.FrameItem[panel]->setTitle(m_catalogue.strSensorName(sensor));
-    const QStringList tokens = ReplyTokens(m_adapter.SendCommand(QStringLiteral("01") + pid));
-    const int last = LastDataPosition(tokens);
+    const QString reply = m_adapter.SendCommand(QStringLiteral("01") + pid);
     bool decoded = false;
-    if (last >= 2) {
-        if (const std::optional<PanelReading> reading = DecodeReading(pid, tokens, last))
-            decoded = show(*reading, slot, panel, pid);
-    }
+    if (const std::optional<PanelReading> reading = DecodeReply(pid, reply))
+        decoded = show(*reading, slot, panel, pid);
     if (!decoded)
         m_log.LogValue(slot, QStringLiteral("Error"), QStringLiteral("x"));
 }

@@ -16,6 +16,7 @@ struct SlotTable;
 
 // One pass over the slot table per timer event: each used slot's request, decoded
 // onto the next panel, into the log line and onto the chart; then the update rate.
+// Stop takes effect after the request in hand.
 class PollingTick : public QObject {
     Q_OBJECT
 public:
@@ -30,6 +31,10 @@ public:
     bool blnPolling = false;
 
 private:
+    // False when the pass was called off after a request: the rest of its slots are not
+    // polled, its unfinished log line is never written and it shows no update rate.
+    bool pollPass();
+    bool passCalledOff() const;
     void pollSlot(int slot, int panel);
     // False when a control refused part of the reading: the slot then counts as failed.
     bool show(const PanelReading& reading, int slot, int panel, const QString& pid);

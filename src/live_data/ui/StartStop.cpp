@@ -56,11 +56,15 @@ void StartStop::start()
     m_panels.ResetPanels();
     m_window.timAquire->start();
     m_window.dataSettings->chkLog->setEnabled(false);
+    bool logReady = true;
     if (m_window.dataSettings->chkLog->isChecked()) {
         EnsureFolder(m_window.dataSettings->Text1->text());
-        m_log.OpenLogFile(slotTable(), m_catalogue.names());
+        logReady = m_log.OpenLogFile(slotTable(), m_catalogue.names());
     }
     m_chart.ResetChart(UsedSlotNames(slotTable(), m_catalogue.names()));
+    // Only now: while the notice is up, ticks may come, and they find the run ready.
+    if (!logReady)
+        m_log.ReportLogNotCreated();
 }
 
 QVector<int> StartStop::slotTable() const

@@ -16,7 +16,7 @@ class frmMain;
 struct SlotTable;
 
 // Start and Stop of polling: Start readies the panels, the log file and the chart
-// before the first tick can come; Stop lets the running tick finish.
+// before the first tick can come; a running tick ends after its request in hand.
 class StartStop : public QObject {
     Q_OBJECT
 public:

@@ -22,6 +22,11 @@ void StripChartControls::ResetChart(const QStringList& usedSlotNames)
     applyLeft();
 }
 
+void StripChartControls::StartTick()
+{
+    m_chart.StartTick();
+}
+
 void StripChartControls::PlotChart(const QString& pid, int series, double value)
 {
     if (const auto stroke = m_chart.PlotChart(pid, series, value))

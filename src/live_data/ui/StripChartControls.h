@@ -16,6 +16,8 @@ public:
     // Names the series (the first legend labels, one per used slot; the others keep
     // their captions), erases the picture and puts it back at its start.
     void ResetChart(const QStringList& usedSlotNames);
+    // A tick begins: its first reading plotted advances the chart.
+    void StartTick();
     // One numeric reading of the panel `series`, in the text colour its legend label
     // has now.
     void PlotChart(const QString& pid, int series, double value);

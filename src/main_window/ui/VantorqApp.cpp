@@ -41,7 +41,7 @@ VantorqApp::VantorqApp(Platform platform)
       makerChoice(*window.troubleCodes),
       helpMenu(window, chooseOpenUrl(platform)),
       gaugePanels(*window.liveData),
-      dataLogControls(*window.dataSettings, dataLog, chooseFolderDialog(platform, &window)),
+      dataLogControls(*window.dataSettings, dataLog, messageBox, chooseFolderDialog(platform, &window)),
       chartControls(*window.chart),
       sensorChoice(*window.dataSettings, *window.liveData->optStart[1], slotTable, messageBox),
       startStop(window, slotTable, catalogue, gaugePanels, dataLogControls, chartControls, messageBox),

@@ -15,19 +15,24 @@ namespace LineFile {
 namespace {
 constexpr mode_t kAnyWrite = S_IWUSR | S_IWGRP | S_IWOTH;
 
-// A traffic record is written twice per request, so this stays at a handful of
-// system calls: open, look at the mark, write, close.
-int openForWriting(const QString& path, int flags)
+bool folderMarkedReadOnly(const QString& path)
 {
-    const QByteArray name = QFile::encodeName(path);
-    int fd = ::open(name.constData(), O_WRONLY | O_CLOEXEC | flags);
-    if (fd >= 0 || errno != ENOENT)
-        return fd;
     struct stat folder {};
     const QByteArray folderName = QFile::encodeName(QFileInfo(path).absolutePath());
-    if (::stat(folderName.constData(), &folder) != 0 || (folder.st_mode & kAnyWrite) == 0)
+    return ::stat(folderName.constData(), &folder) != 0 || (folder.st_mode & kAnyWrite) == 0;
+}
+
+// A traffic record is written twice per request, so this stays at a handful of
+// system calls: open, look at the mark, write, close.
+int openForAppending(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    int fd = ::open(name.constData(), O_WRONLY | O_CLOEXEC | O_APPEND);
+    if (fd >= 0 || errno != ENOENT)
+        return fd;
+    if (folderMarkedReadOnly(path))
         return -1;
-    return ::open(name.constData(), O_WRONLY | O_CLOEXEC | O_CREAT | flags, 0666);
+    return ::open(name.constData(), O_WRONLY | O_CLOEXEC | O_CREAT | O_APPEND, 0666);
 }
 
 bool markedReadOnly(int fd)
@@ -36,30 +41,35 @@ bool markedReadOnly(int fd)
     return ::fstat(fd, &file) != 0 || (file.st_mode & kAnyWrite) == 0;
 }
 
-// The mark is looked at before anything of the file is changed, emptying included.
-bool writeLine(const QString& path, const QString& line, int flags, bool empty)
+bool writeLine(int fd, const QString& line)
 {
-    const int fd = openForWriting(path, flags);
-    if (fd < 0)
-        return false;
-    bool written = false;
-    if (!markedReadOnly(fd) && (!empty || ::ftruncate(fd, 0) == 0)) {
-        const QByteArray bytes = Cp932::encode(line) + QByteArrayLiteral("\r\n");
-        written = ::write(fd, bytes.constData(), static_cast<size_t>(bytes.size())) == bytes.size();
-    }
-    ::close(fd);
-    return written;
+    const QByteArray bytes = Cp932::encode(line) + QByteArrayLiteral("\r\n");
+    return ::write(fd, bytes.constData(), static_cast<size_t>(bytes.size())) == bytes.size();
 }
 }
 
 bool appendLine(const QString& path, const QString& line)
 {
-    return writeLine(path, line, O_APPEND, false);
+    const int fd = openForAppending(path);
+    if (fd < 0)
+        return false;
+    // The mark is looked at before anything of the file is changed.
+    const bool written = !markedReadOnly(fd) && writeLine(fd, line);
+    ::close(fd);
+    return written;
 }
 
-bool startWithLine(const QString& path, const QString& line)
+NewFile createWithLine(const QString& path, const QString& line)
 {
-    return writeLine(path, line, 0, true);
+    if (folderMarkedReadOnly(path))
+        return NewFile::Failed;
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = ::open(name.constData(), O_WRONLY | O_CLOEXEC | O_CREAT | O_EXCL, 0666);
+    if (fd < 0)
+        return errno == EEXIST ? NewFile::NameTaken : NewFile::Failed;
+    const bool written = writeLine(fd, line);
+    ::close(fd);
+    return written ? NewFile::Created : NewFile::Failed;
 }
 
 }

@@ -12,7 +12,10 @@ namespace LineFile {
 // Adds one line at the end, creating the file when it is missing.
 bool appendLine(const QString& path, const QString& line);
 
-// Makes the file hold this one line: created when missing, emptied when not.
-bool startWithLine(const QString& path, const QString& line);
+enum class NewFile { Created, NameTaken, Failed };
+
+// Creates the file with this one line, only when nothing of that name exists yet: a file
+// that is there already is never opened, so no earlier file can be emptied by mistake.
+NewFile createWithLine(const QString& path, const QString& line);
 
 }
