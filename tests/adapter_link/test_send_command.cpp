@@ -96,6 +96,9 @@ private slots:
             << Reply{{0, "41 0D 3C \r\r>STOPPED\r"}} << QStringLiteral("41 0D 3C \r\r>STOPPED\r");
         QTest::newRow("prompt inside a status text") << Reply{{0, "SEARCH>ING"}, {200, "...\r>"}}
                                                      << QStringLiteral("SEARCH>ING");
+        // Cut to the bound, it is no longer the adapter's reply.
+        QTest::newRow("beyond the bound of one reply")
+            << Reply{{0, QByteArray(AdapterLink::kMaxReplyBytes, 'A') + "\r>"}} << QStringLiteral("ComPort Timeout");
     }
 
     void replyShapes()
