@@ -16,13 +16,14 @@ QString AdapterLink::SendCommand(const QString& command)
     recordLeftover();
     m_traffic.recordRequest(command);
     const Exchange result = exchange(command);
-    if (result.outcome == Outcome::PortFailed && m_portFailed)
-        m_portFailed();
     const QString reply = replyText(result);
     // Handlers that run now may send requests of their own; they finish before this
     // reply is recorded, so the traffic shows them nested inside this request.
     m_pump();
     m_traffic.recordReply(reply);
+    // After the record, so that the traffic is complete while a notice is on screen.
+    if (result.outcome == Outcome::PortFailed && m_portFailed)
+        m_portFailed();
     return reply;
 }
 

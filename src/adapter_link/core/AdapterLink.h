@@ -22,8 +22,8 @@ public:
 
     AdapterLink(MSComm& port, TrafficLog& traffic, Clock& clock, EventPump pump);
 
-    // Runs whenever a request meets a failed port, before events run and before the
-    // empty reply is recorded, so that whatever runs then already sees the link lost.
+    // Runs whenever a request meets a failed port, once its empty reply is recorded
+    // and before SendCommand returns it, so that the caller already sees the link lost.
     void setPortFailureHandler(PortFailureHandler handler) { m_portFailed = std::move(handler); }
 
     // Sends the command (given without line end) and returns the adapter's raw reply
