@@ -18,6 +18,21 @@ using Reply = FakeAdapter::Reply;
 namespace {
 constexpr qint64 kMiB = 1024 * 1024;
 
+// AddressSanitizer holds freed memory back in quarantine (256 MB by default), so every
+// read of a flood stays resident and the figure says nothing about the link.
+#if defined(__SANITIZE_ADDRESS__)
+#define VANTORQ_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VANTORQ_ADDRESS_SANITIZER 1
+#endif
+#endif
+#ifdef VANTORQ_ADDRESS_SANITIZER
+constexpr bool kHeapKeepsFreedMemory = true;
+#else
+constexpr bool kHeapKeepsFreedMemory = false;
+#endif
+
 // Stands still at its first second until asked once, then is far past any time-out.
 class JumpingClock : public Clock {
 public:
@@ -190,7 +205,8 @@ private slots:
         const qint64 flooded = rig.adapter.floodedBytes();
         const qint64 grown = highest - before;
         QVERIFY2(flooded > 32 * kMiB, qPrintable(QString::number(flooded)));
-        QVERIFY2(grown < 8 * kMiB, qPrintable(QStringLiteral("grew %1 bytes while %2 came").arg(grown).arg(flooded)));
+        if (!kHeapKeepsFreedMemory)
+            QVERIFY2(grown < 8 * kMiB, qPrintable(QStringLiteral("grew %1 bytes while %2 came").arg(grown).arg(flooded)));
         QCOMPARE(rig.trafficList(), QStringList({"←0100", "ComPort Timeout"}));
     }
 
