@@ -109,9 +109,11 @@ private slots:
         QCOMPARE(rig.adapter.commands(), QStringList{"atz"});
         QVERIFY(rig.app->port.portOpen());
 
+        // The late answer is a record of its own; the next request gets its own reply.
         QTest::qWait(rig.clock.realMsecs(2.5));
-        const QString next = rig.app->link.SendCommand("0101");
-        QVERIFY2(next.startsWith(QStringLiteral("\r\rELM327 v1.5\r\r>")), qPrintable(next));
+        QCOMPARE(rig.app->link.SendCommand("0101"), QStringLiteral("NO DATA\r\r>"));
+        QCOMPARE(rig.trafficList(),
+                 QStringList({"←atz", "ComPort Timeout", "\r\rELM327 v1.5\r\r>", "←0101", "NO DATA\r\r>"}));
     }
 
     void busyPortIsAFailedConnectAndSendsNothing()
@@ -147,9 +149,10 @@ private slots:
         QCOMPARE(ReadIni("COMPort", "Speed"), QStringLiteral("2"));
         QVERIFY(!rig.app->port.portOpen());
         QVERIFY(w.comm->btnReConnect->isEnabled());
-        QVERIFY(rig.app->linkState.blnConnected);
+        QVERIFY(!rig.app->linkState.blnConnected);
         QVERIFY(w.liveData->optStart[1]->isChecked());
         QCOMPARE(rig.app->port.settings(), QStringLiteral("38400,n,8,1"));
+        QVERIFY(!rig.boxes.texts().contains(kFailed));
 
         // The next connect opens the line at the new speed.
         w.comm->btnReConnect->click();

@@ -70,6 +70,7 @@ private slots:
     void waitForInputWakesOnBytesAndSleepsThroughSilence();
     void inputNeedsNoEventLoop();
     void inputKeepsArrivalOrderAcrossTheEventLoop();
+    void boundedInputLeavesTheRestInOrder();
     void missingDeviceIsInvalidPortNumber();
     void devicePathFollowsEnvironment_data();
     void devicePathFollowsEnvironment();
@@ -151,6 +152,22 @@ void TestMSComm::inputKeepsArrivalOrderAcrossTheEventLoop()
     QThread::msleep(100);
     QCOMPARE(port.input(), QByteArray("first second"));
     QVERIFY(!port.failed());
+}
+
+// The bound cuts through what the event loop fetched and through what the driver holds.
+void TestMSComm::boundedInputLeavesTheRestInOrder()
+{
+    FakeAdapter fake;
+    MSComm port;
+    openOnFake(fake, port);
+
+    fake.sendNow("first ");
+    QTest::qWait(100);
+    fake.sendNow("second");
+    QThread::msleep(100);
+    QCOMPARE(port.input(3), QByteArray("fir"));
+    QCOMPARE(port.input(6), QByteArray("st sec"));
+    QCOMPARE(port.input(), QByteArray("ond"));
 }
 
 void TestMSComm::missingDeviceIsInvalidPortNumber()

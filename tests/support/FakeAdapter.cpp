@@ -120,6 +120,27 @@ void FakeAdapter::sendNow(const QByteArray& bytes)
     wake();
 }
 
+void FakeAdapter::startFlood(const QByteArray& pattern)
+{
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        m_flood = pattern;
+    }
+    wake();
+}
+
+void FakeAdapter::stopFlood()
+{
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    m_flood.clear();
+}
+
+qint64 FakeAdapter::floodedBytes() const
+{
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    return m_floodedBytes;
+}
+
 // Once the master is gone the kernel hangs up every descriptor the program holds.
 void FakeAdapter::hangUp()
 {
@@ -173,9 +194,10 @@ void FakeAdapter::run()
 {
     bool outputBlocked = false;
     for (;;) {
-        pollfd watched[2] = {{m_master, short(POLLIN | (outputBlocked ? POLLOUT : 0)), 0},
+        const bool wantsToWrite = outputBlocked || flooding();
+        pollfd watched[2] = {{m_master, short(POLLIN | (wantsToWrite ? POLLOUT : 0)), 0},
                              {m_wakeRead, POLLIN, 0}};
-        ::poll(watched, 2, outputBlocked ? -1 : msecsUntilNextChunk());
+        ::poll(watched, 2, wantsToWrite ? -1 : msecsUntilNextChunk());
         if (watched[1].revents & POLLIN) {
             char discard[64];
             while (::read(m_wakeRead, discard, sizeof discard) > 0) {
@@ -189,6 +211,8 @@ void FakeAdapter::run()
         if (watched[0].revents & POLLIN)
             readFromProgram();
         outputBlocked = !writeDueChunks();
+        if (!outputBlocked && (watched[0].revents & POLLOUT))
+            outputBlocked = !writeFlood();
     }
 }
 
@@ -269,6 +293,25 @@ bool FakeAdapter::writeDueChunks()
         m_outgoing.erase(m_outgoing.begin());
     }
     return true;
+}
+
+bool FakeAdapter::flooding() const
+{
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    return !m_flood.isEmpty();
+}
+
+// False when the program's side is full. A pattern written in part is not resumed:
+// a flood has no shape to keep.
+bool FakeAdapter::writeFlood()
+{
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_flood.isEmpty())
+        return true;
+    const ssize_t written = ::write(m_master, m_flood.constData(), size_t(m_flood.size()));
+    if (written > 0)
+        m_floodedBytes += written;
+    return written == m_flood.size();
 }
 
 int FakeAdapter::msecsUntilNextChunk() const

@@ -67,6 +67,12 @@ public:
     // While silent, commands are recorded but get no answer.
     void setSilent(bool silent);
     void sendNow(const QByteArray& bytes);
+    // Writes the pattern again and again, as fast as the line takes it, until stopped:
+    // an adapter gone mad that never sends its prompt. Only the count of bytes written
+    // is kept, so a long flood costs this side no memory.
+    void startFlood(const QByteArray& pattern);
+    void stopFlood();
+    qint64 floodedBytes() const;
     // Closes the line as an unplugged adapter would: the program's descriptor hangs up.
     void hangUp();
 
@@ -84,6 +90,8 @@ private:
     void takeCommand(const QString& command, Clock::time_point arrived);
     void schedule(const Reply& chunks, Clock::time_point start);
     bool writeDueChunks();
+    bool flooding() const;
+    bool writeFlood();
     int msecsUntilNextChunk() const;
     void wake();
     void stop();
@@ -107,6 +115,8 @@ private:
     // Due time -> bytes; the sequence number keeps chunks due at the same moment in order.
     std::map<std::pair<Clock::time_point, quint64>, QByteArray> m_outgoing;
     quint64 m_sequence = 0;
+    QByteArray m_flood;
+    qint64 m_floodedBytes = 0;
     bool m_stopping = false;
 
     QHash<QByteArray, std::pair<bool, QByteArray>> m_savedEnvironment;

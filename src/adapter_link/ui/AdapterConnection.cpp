@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QTimer>
 
 namespace {
@@ -29,6 +30,7 @@ AdapterConnection::AdapterConnection(frmMain& window, AdapterLink& link, Traffic
     // The port starts closed, at COM1 and 9600 bit/s, as the first buttons say.
     m_port.setCommPort(1);
     m_port.setSettings(LineSettings::settingsText(0));
+    m_link.setPortFailureHandler([this] { portFailed(); });
     wire();
 }
 
@@ -54,6 +56,7 @@ void AdapterConnection::wire()
 
 void AdapterConnection::btnReConnect_Click()
 {
+    m_lossNoticed = false;
     m_traffic.clearList();
     QLabel* banner = m_window.liveData->picConnect;
     banner->setPixmap(m_window.picConnecting->pixmap());
@@ -69,18 +72,10 @@ void AdapterConnection::btnReConnect_Click()
     // A port that exists but cannot be opened (busy, no access) has no adapter behind
     // it as far as we can tell: report it as the silent adapter it amounts to, rather
     // than as a connect.
-    if (openError != MSComm::NoError) {
+    if (openError != MSComm::NoError || !initialiseAdapter()) {
         failConnect();
         return;
     }
-
-    if (m_link.SendCommand(QStringLiteral("atz")) == AdapterLink::timeoutText()) {
-        failConnect();
-        return;
-    }
-    m_link.SendCommand(QStringLiteral("ate0"));
-    if (m_window.Melmauto->isChecked())
-        m_link.SendCommand(QStringLiteral("AT SP 0"));
 
     m_state.blnConnected = true;
     m_window.comm->btnReConnect->setEnabled(false);
@@ -88,6 +83,21 @@ void AdapterConnection::btnReConnect_Click()
     m_window.comm->Picture3->show();
     m_window.timPicture->start();
     m_window.timConnected->start();
+}
+
+// False when the adapter did not answer its reset in time, or the port failed under
+// one of the requests or while events ran after them (a port change at that moment).
+bool AdapterConnection::initialiseAdapter()
+{
+    const QScopedValueRollback<bool> connecting(m_connecting, true);
+    if (m_link.SendCommand(QStringLiteral("atz")) == AdapterLink::timeoutText() || m_port.failed())
+        return false;
+    m_link.SendCommand(QStringLiteral("ate0"));
+    if (m_port.failed())
+        return false;
+    if (m_window.Melmauto->isChecked())
+        m_link.SendCommand(QStringLiteral("AT SP 0"));
+    return !m_port.failed();
 }
 
 void AdapterConnection::failConnect()
@@ -98,10 +108,30 @@ void AdapterConnection::failConnect()
     m_window.setTab(frmMain::TabComm);
 }
 
-void AdapterConnection::stopPollingAndClosePort()
+// A port that fails under a request (the adapter unplugged, the line hung up) is a lost
+// link: polling stops, and a new connect is offered for when the adapter is back.
+void AdapterConnection::portFailed()
 {
+    if (m_connecting)
+        return;
+    dropLink();
+    if (m_lossNoticed)
+        return;
+    m_lossNoticed = true;
+    m_messageBox(MsgKind::Notice, kNoAnswer);
+}
+
+void AdapterConnection::dropLink()
+{
+    m_state.blnConnected = false;
     m_window.liveData->optStart[1]->setChecked(true);
     m_window.comm->btnReConnect->setEnabled(true);
+}
+
+// The tick must not go on sending to a port that is closed until the next connect.
+void AdapterConnection::stopPollingAndClosePort()
+{
+    dropLink();
     m_port.setPortOpen(false);
 }
 

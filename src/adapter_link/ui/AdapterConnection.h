@@ -27,7 +27,10 @@ public:
 
 private:
     void wire();
+    bool initialiseAdapter();
     void failConnect();
+    void portFailed();
+    void dropLink();
     void stopPollingAndClosePort();
 
     frmMain& m_window;
@@ -36,4 +39,8 @@ private:
     TrafficLog& m_traffic;
     LinkState& m_state;
     MessageBoxFn m_messageBox;
+    // While the connect runs it judges a failed port itself, as it judges a silent adapter.
+    bool m_connecting = false;
+    // One notice per lost link, however many requests of a pass meet the failed port.
+    bool m_lossNoticed = false;
 };

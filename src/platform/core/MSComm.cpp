@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <limits>
 #include <poll.h>
 #include <unistd.h>
 
@@ -54,6 +55,7 @@ MSComm::MSComm()
                              checkForHangUp();
                      });
     applySettings(m_line);
+    m_port.setReadBufferSize(kReadBufferBytes);
 }
 
 MSComm::~MSComm()
@@ -139,12 +141,17 @@ bool MSComm::output(const QByteArray& bytes)
 
 QByteArray MSComm::input()
 {
+    return input(std::numeric_limits<qsizetype>::max());
+}
+
+QByteArray MSComm::input(qsizetype maxBytes)
+{
     if (!deviceUsable())
         return {};
     // Whatever the event loop fetched while the window was idle is older than what the
     // driver still holds.
-    QByteArray bytes = m_port.readAll();
-    bytes += drainDriver();
+    QByteArray bytes = m_port.bytesAvailable() <= maxBytes ? m_port.readAll() : m_port.read(maxBytes);
+    bytes += drainDriver(maxBytes - bytes.size());
     checkForHangUp();
     return bytes;
 }
@@ -246,12 +253,13 @@ bool MSComm::deviceUsable() const
     return m_port.isOpen();
 }
 
-QByteArray MSComm::drainDriver()
+QByteArray MSComm::drainDriver(qsizetype maxBytes)
 {
     QByteArray bytes;
     char chunk[4096];
-    for (;;) {
-        const ssize_t got = ::read(m_port.handle(), chunk, sizeof chunk);
+    while (bytes.size() < maxBytes) {
+        const size_t wanted = size_t(qMin<qsizetype>(qsizetype(sizeof chunk), maxBytes - bytes.size()));
+        const ssize_t got = ::read(m_port.handle(), chunk, wanted);
         if (got > 0) {
             bytes.append(chunk, got);
             continue;
@@ -264,6 +272,7 @@ QByteArray MSComm::drainDriver()
             letGoOfFailedDevice();
         return bytes;
     }
+    return bytes;
 }
 
 void MSComm::checkForHangUp()

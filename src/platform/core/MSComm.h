@@ -27,6 +27,9 @@
 class MSComm
 {
 public:
+    // What the port buffers by itself while the event loop runs between requests.
+    static constexpr qsizetype kReadBufferBytes = 64 * 1024;
+
     enum Error {
         NoError = 0,
         ErrInvalidPropertyValue = 380,
@@ -56,6 +59,9 @@ public:
     bool output(const QByteArray& bytes);
     // Everything that has arrived so far; empties the receive buffer. Never waits.
     QByteArray input();
+    // At most maxBytes of what has arrived, the oldest first; the rest stays for the
+    // next read. A flood cannot make one read grow without end.
+    QByteArray input(qsizetype maxBytes);
     // Blocks until input is available or msecs pass, without using CPU. False on time-out
     // and on failure; failed() tells the two apart.
     bool waitForInput(int msecs);
@@ -78,7 +84,7 @@ private:
     int openDevice();
     static int openErrorNumber(QSerialPort::SerialPortError error);
     bool deviceUsable() const;
-    QByteArray drainDriver();
+    QByteArray drainDriver(qsizetype maxBytes);
     void checkForHangUp();
     void letGoOfFailedDevice();
 

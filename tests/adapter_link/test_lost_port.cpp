@@ -1,0 +1,188 @@
+// A port that fails under a request is a lost link, whoever sent the request: polling,
+// the trouble codes or the connect itself. A time-out alone is no such thing.
+#include "adapter_link/ui/CommSettingsPage.h"
+#include "live_data/ui/DataSettingsPage.h"
+#include "live_data/ui/LiveDataPage.h"
+#include "main_window/core/modIniEdit.h"
+#include "support/AppRig.h"
+#include "trouble_codes/ui/TroubleCodePage.h"
+
+#include <QFileInfo>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QtTest>
+
+#include <chrono>
+#include <thread>
+
+namespace {
+const QString kFailed = QStringLiteral("通信に失敗しました。設定を確認してください。");
+
+void scriptAdapter(FakeAdapter& adapter)
+{
+    adapter.setReply("atz", {{0, "\r\rELM327 v1.5\r\r>"}});
+    adapter.setReply("ate0", {{0, "OK\r\r>"}});
+    adapter.setReply("AT SP 0", {{0, "OK\r\r>"}});
+}
+
+// Start-up as on a machine that has run before, which connects by itself.
+void startConnected(AppRig& rig)
+{
+    scriptAdapter(rig.adapter);
+    WriteIni("COMPort", "Port", "1");
+    WriteIni("COMPort", "Speed", "1");
+    rig.app->start();
+    QVERIFY(rig.app->linkState.blnConnected);
+    rig.boxes.clear();
+}
+
+// Runs the action the n-th time from now that pending events are let run.
+void atPump(AppRig& rig, int n, std::function<void()> action)
+{
+    if (n <= 1)
+        rig.duringNextPump(std::move(action));
+    else
+        rig.duringNextPump([&rig, n, action] { atPump(rig, n - 1, action); });
+}
+
+// Unplugs the adapter while the request about to be sent waits for its silent answer.
+std::thread hangUpWhileWaiting(FakeAdapter& adapter)
+{
+    adapter.setSilent(true);
+    return std::thread([&adapter] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        adapter.hangUp();
+    });
+}
+
+void verifyLost(AppRig& rig)
+{
+    frmMain& w = rig.app->window;
+    QVERIFY(!rig.app->linkState.blnConnected);
+    QVERIFY(w.liveData->optStart[1]->isChecked());
+    QVERIFY(!w.timAquire->isActive());
+    QVERIFY(w.comm->btnReConnect->isEnabled());
+}
+}
+
+class LostPortTest : public QObject {
+    Q_OBJECT
+private slots:
+    void hangUpWhilePollingStopsItWithOneNotice()
+    {
+        AppRig rig;
+        startConnected(rig);
+        frmMain& w = rig.app->window;
+        for (int row : {0, 4, 12})
+            w.dataSettings->lstSensor->item(row)->setSelected(true);
+        w.dataSettings->Command5->click();
+        w.liveData->optStart[0]->click();
+        QTRY_VERIFY(rig.adapter.commands().size() > 9);
+
+        rig.duringNextPump([&] { rig.adapter.hangUp(); });
+        QTRY_VERIFY(w.liveData->optStart[1]->isChecked());
+        QTest::qWait(50);
+
+        QCOMPARE(rig.boxes.texts(), QStringList{kFailed});
+        QCOMPARE(rig.boxes.shown()[0].kind, MsgKind::Notice);
+        verifyLost(rig);
+        // Nothing more goes to the dead port.
+        const qint64 recorded = QFileInfo(rig.file("rawdata.txt")).size();
+        QTest::qWait(100);
+        QCOMPARE(QFileInfo(rig.file("rawdata.txt")).size(), recorded);
+
+        // The adapter is back, on a line of its own: a connect finds it.
+        FakeAdapter back(QStringLiteral("ttyBACK"));
+        scriptAdapter(back);
+        back.pointComPort(1);
+        w.comm->btnReConnect->click();
+        QVERIFY(rig.app->linkState.blnConnected);
+        QCOMPARE(back.commands(), QStringList({"atz", "ate0", "AT SP 0"}));
+        QCOMPARE(rig.boxes.texts(), QStringList{kFailed});
+    }
+
+    void hangUpWhileTroubleCodesWait_data()
+    {
+        QTest::addColumn<bool>("clear");
+        QTest::newRow("read") << false;
+        // The clear meets the failed port first; the read that follows it says nothing more.
+        QTest::newRow("clear") << true;
+    }
+
+    void hangUpWhileTroubleCodesWait()
+    {
+        QFETCH(bool, clear);
+        AppRig rig(1000);
+        startConnected(rig);
+        TroubleCodePage& page = *rig.app->window.troubleCodes;
+
+        std::thread unplug = hangUpWhileWaiting(rig.adapter);
+        (clear ? page.btnClearDTC : page.btnReadDTC)->click();
+        unplug.join();
+
+        QCOMPARE(rig.boxes.texts().count(kFailed), 1);
+        QCOMPARE(rig.boxes.texts().last(), kFailed);
+        verifyLost(rig);
+        QVERIFY(page.btnReadDTC->isEnabled());
+        QCOMPARE(rig.adapter.commands().last(), clear ? QStringLiteral("04") : QStringLiteral("0101"));
+    }
+
+    void connectMeetingAFailedPortFails_data()
+    {
+        QTest::addColumn<int>("pump");
+        QTest::addColumn<bool>("changePort");
+        QTest::newRow("atz waiting") << 0 << false;
+        QTest::newRow("ate0") << 1 << false;
+        QTest::newRow("AT SP 0") << 2 << false;
+        QTest::newRow("speed changed after the last request") << 3 << true;
+    }
+
+    void connectMeetingAFailedPortFails()
+    {
+        QFETCH(int, pump);
+        QFETCH(bool, changePort);
+        AppRig rig(1000);
+        scriptAdapter(rig.adapter);
+        frmMain& w = rig.app->window;
+        std::thread unplug;
+        if (pump == 0)
+            unplug = hangUpWhileWaiting(rig.adapter);
+        else
+            atPump(rig, pump, [&] {
+                if (changePort)
+                    w.comm->Option2[1]->click();
+                else
+                    rig.adapter.hangUp();
+            });
+
+        w.comm->btnReConnect->click();
+        if (unplug.joinable())
+            unplug.join();
+
+        QCOMPARE(rig.boxes.texts(), QStringList{kFailed});
+        QVERIFY(!rig.app->linkState.blnConnected);
+        QVERIFY(w.liveData->picConnect->isHidden());
+        QVERIFY(w.comm->Picture3->isHidden());
+        QVERIFY(!w.timPicture->isActive());
+        QCOMPARE(w.tab(), int(frmMain::TabComm));
+        QVERIFY(w.comm->btnReConnect->isEnabled());
+    }
+
+    void timeOutAloneChangesNothing()
+    {
+        AppRig rig;
+        startConnected(rig);
+        rig.adapter.setSilent(true);
+        rig.app->window.troubleCodes->btnReadDTC->click();
+        QCOMPARE(rig.trafficList().last(), QStringLiteral("ComPort Timeout"));
+        QVERIFY(rig.boxes.shown().isEmpty());
+        QVERIFY(rig.app->linkState.blnConnected);
+        QVERIFY(!rig.app->window.comm->btnReConnect->isEnabled());
+    }
+};
+
+QTEST_MAIN(LostPortTest)
+#include "test_lost_port.moc"
