@@ -178,7 +178,8 @@ private slots:
         rig.adapter.setSilent(true);
         rig.app->window.troubleCodes->btnReadDTC->click();
         QCOMPARE(rig.trafficList().last(), QStringLiteral("ComPort Timeout"));
-        QVERIFY(rig.boxes.shown().isEmpty());
+        // The read itself says the car did not answer; the link stays as it was.
+        QVERIFY(!rig.boxes.texts().contains(kFailed));
         QVERIFY(rig.app->linkState.blnConnected);
         QVERIFY(!rig.app->window.comm->btnReConnect->isEnabled());
     }

@@ -70,6 +70,7 @@ void lastRead(TroubleCodePage& page)
 const QString kNoCodes07 = QStringLiteral("47 00 00 00 00 00 00 \r\r>");
 const QString kNoAnswer = QStringLiteral(
     "notice: 車から応答がありませんでした。イグニッションがONになっているか確認してください。");
+const QString kLinkLost = QStringLiteral("notice: 通信に失敗しました。設定を確認してください。");
 const QString kNotCleared = QStringLiteral("warning: DTCコードを消去できませんでした。");
 const QString kClearQuestion =
     QStringLiteral("question: ECUに記録されているDTCコードを消去します。　よろしいですか？");
@@ -225,7 +226,9 @@ private slots:
         QCOMPARE(requests(rig), sent);
         QCOMPARE(lamp(page), shownLamp);
         QCOMPARE(items(page), listed);
-        QCOMPARE(boxes(rig.boxes), failsAt == "04" ? QStringList{kClearQuestion} : QStringList{});
+        // The link's own lost-connection notice, once; the read adds none of its own.
+        const QStringList lost{kLinkLost};
+        QCOMPARE(boxes(rig.boxes), failsAt == "04" ? QStringList{kClearQuestion} + lost : lost);
     }
 
     void doubtfulReplyWarnsBeforeListing()
