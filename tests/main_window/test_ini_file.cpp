@@ -311,6 +311,9 @@ void TestIniFile::sectionWriteEqualsItsSingleWrites()
 void TestIniFile::anyBytesReadComeBackWhenWritten()
 {
     auto allowed = [](int b) { return b != 0 && b != '\r' && b != '\n'; };
+    QByteArray source = "[Bytes]\r\n";
+    QByteArray copy = "[Copy]\r\n";
+    QStringList keys;
     for (int first = 0; first < 256; ++first) {
         if (!allowed(first))
             continue;
@@ -320,12 +323,25 @@ void TestIniFile::anyBytesReadComeBackWhenWritten()
                 value += QByteArray(1, char(first)) + char(second) + ' ';
         }
         value += 'x';
-        writeFile("[Bytes]\r\nsource=" + value + "\r\n");
-        WriteIni("Bytes", "copy", ReadIni("Bytes", "source"));
-        const QByteArray expected = "[Bytes]\r\nsource=" + value + "\r\ncopy=" + value + "\r\n";
-        if (fileContent() != expected)
-            QFAIL(qPrintable(QString("first byte %1: %2").arg(first, 2, 16, QChar('0')).arg(QString(fileContent().toHex(' ')))));
+        const QByteArray key = QByteArray::number(first, 16);
+        keys << QString::fromLatin1(key);
+        source += key + '=' + value + "\r\n";
+        copy += key + '=' + value + "\r\n";
     }
+    writeFile(source);
+    // All but the last in one write, the last on its own.
+    IniValues values;
+    for (const QString& key : keys)
+        values.append({key, ReadIni("Bytes", key)});
+    const auto last = values.takeLast();
+    QVERIFY(WriteIniValues("Copy", values));
+    WriteIni("Copy", last.first, last.second);
+    const QByteArray content = fileContent();
+    for (const QByteArray& line : copy.split('\n')) {
+        if (!content.contains(line))
+            QFAIL(qPrintable("not written back: " + line.toHex(' ')));
+    }
+    QCOMPARE(content, source + copy);
 }
 
 QTEST_GUILESS_MAIN(TestIniFile)

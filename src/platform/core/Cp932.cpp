@@ -1,6 +1,6 @@
 #include "platform/core/Cp932.h"
 
-#include "platform/core/Cp932Twins.h"
+#include "platform/core/Cp932Codes.h"
 #include "platform/core/IconvConverter.h"
 
 #include <QList>
@@ -40,12 +40,12 @@ IconvConverter& encoder()
     return converter;
 }
 
-const Cp932Twins& twins()
+const Cp932Codes& codes()
 {
-    static const Cp932Twins table = [] {
+    static const Cp932Codes table = [] {
         IconvConverter toWide(kWideText, kCodePage);
         IconvConverter fromWide(kCodePage, kWideText);
-        return Cp932Twins(toWide, fromWide);
+        return Cp932Codes(toWide, fromWide);
     }();
     return table;
 }
@@ -112,34 +112,32 @@ QByteArray bytesStoodFor(const QString& text, qsizetype at, qsizetype* used)
     const int rank = at + 1 < text.size() ? selectorRank(text[at + 1].unicode()) : 0;
     if (rank == 0)
         return QByteArray();
-    const QByteArray twin = twins().code(c, rank);
+    const QByteArray twin = codes().twin(c, rank);
     if (!twin.isEmpty())
         *used = 2;
     return twin;
 }
 
-// One character at a time, so that the bytes of each one are known and a twin is told
-// from the usual code of its character.
-QString decodeByCharacter(IconvConverter& converter, const QByteArray& bytes)
+QByteArray decodeText(IconvConverter& converter, const QByteArray& bytes)
 {
-    const Cp932Twins& table = twins();
+    return converter.convert(bytes, 1, escapeByte);
+}
+
+// The text between the twins goes through the converter as a whole; each twin is read
+// as its character and the selector of its rank.
+QString decodeMarkingTwins(IconvConverter& converter, const QByteArray& bytes)
+{
+    const Cp932Codes& table = codes();
     QByteArray wide;
-    const char* in = bytes.constData();
-    size_t left = static_cast<size_t>(bytes.size());
-    while (left > 0) {
-        size_t used = converter.convertOne(in, left, kWideWidth, &wide);
-        if (used == 0) {
-            wide += escapeByte(QByteArray(in, 1));
-            used = 1;
-        } else if (used == 2) {
-            const int rank = table.rank(static_cast<uchar>(in[0]), static_cast<uchar>(in[1]));
-            if (rank > 0 && rank <= kSelectors)
-                wide += wideCharacter(kFirstSelector + rank - 1);
-        }
-        in += used;
-        left -= used;
+    qsizetype from = 0;
+    int rank = 0;
+    for (qsizetype at = table.nextTwin(bytes, 0, &rank); at >= 0; at = table.nextTwin(bytes, from, &rank)) {
+        wide += decodeText(converter, bytes.mid(from, at - from + 2));
+        if (rank <= kSelectors)
+            wide += wideCharacter(kFirstSelector + rank - 1);
+        from = at + 2;
     }
-    return fromWideBytes(wide);
+    return fromWideBytes(wide + decodeText(converter, bytes.mid(from)));
 }
 
 } // namespace
@@ -171,9 +169,7 @@ QString decode(const QByteArray& bytes)
     IconvConverter& converter = decoder();
     if (!converter.isOpen())
         return QString::fromLatin1(bytes);
-    if (!twins().mayHoldTwin(bytes))
-        return fromWideBytes(converter.convert(bytes, 1, escapeByte));
-    return decodeByCharacter(converter, bytes);
+    return decodeMarkingTwins(converter, bytes);
 }
 
 } // namespace Cp932

@@ -7,7 +7,6 @@
 namespace {
 const iconv_t kNotOpen = reinterpret_cast<iconv_t>(-1);
 const size_t kFailed = static_cast<size_t>(-1);
-constexpr size_t kWidest = 4;
 }
 
 IconvConverter::IconvConverter(const char* to, const char* from) : m_cd(iconv_open(to, from)) {}
@@ -51,22 +50,4 @@ QByteArray IconvConverter::convert(const QByteArray& input, int skipWidth, const
         reset();
     }
     return output;
-}
-
-// An output buffer of one character's room makes iconv stop after that character, so
-// the input it used up tells how long the character was.
-size_t IconvConverter::convertOne(const char* input, size_t size, size_t width, QByteArray* output)
-{
-    char buffer[kWidest];
-    char* in = const_cast<char*>(input);
-    size_t inLeft = size;
-    char* out = buffer;
-    size_t outLeft = qMin(width, sizeof buffer);
-    iconv(m_cd, &in, &inLeft, &out, &outLeft);
-    if (out == buffer) {
-        reset();
-        return 0;
-    }
-    output->append(buffer, static_cast<int>(out - buffer));
-    return size - inLeft;
 }

@@ -24,11 +24,6 @@ public:
     // (or that is cut off at the end) is replaced by what `replace` makes of it.
     QByteArray convert(const QByteArray& input, int skipWidth, const Replace& replace);
 
-    // Converts the one character at the start of [input, input + size) into `output`
-    // and returns how many bytes of input it took: 0 when it cannot be converted. For a
-    // target whose characters are all `width` bytes wide.
-    size_t convertOne(const char* input, size_t size, size_t width, QByteArray* output);
-
 private:
     void reset();
 
