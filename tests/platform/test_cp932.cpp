@@ -37,8 +37,8 @@ void TestCp932::encode_data()
     QTest::newRow("nul kept") << QString(QChar(0)) + "x" << QByteArray("\0x", 2)
                               << QString(QChar(0)) + "x";
     // Characters with more than one code are written with the usual one.
-    QTest::newRow("kanji of both extensions") << QString::fromUtf8("纊") << QByteArray("\xFA\x5C")
-                                              << QString::fromUtf8("纊");
+    QTest::newRow("kanji held by two rows") << QString::fromUtf8("纊") << QByteArray("\xFA\x5C")
+                                            << QString::fromUtf8("纊");
     QTest::newRow("symbol of three codes") << QString::fromUtf8("∵") << QByteArray("\x81\xE6")
                                            << QString::fromUtf8("∵");
     QTest::newRow("roman numeral") << QString::fromUtf8("Ⅰ") << QByteArray("\x87\x54")

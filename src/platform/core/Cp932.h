@@ -16,8 +16,8 @@ QByteArray encode(const QString& text);
 
 // A byte that is not valid text in the code page becomes a character of the private
 // block U+F700 to U+F7FF that stands for it; the rest is still converted.
-// Some characters have two or three codes (the same kanji among the NEC and the IBM
-// extensions, for one); encode() writes the usual one. Each other code, its twin, reads
+// Some characters have two or three codes (a kanji in row ED and again in row FA, for
+// one); encode() writes the usual one. Each other code, its twin, reads
 // as that same character followed by the variation selector U+FE00 (the first twin) or
 // U+FE01 (the second), which is drawn as nothing and tells encode() which code came.
 QString decode(const QByteArray& bytes);

@@ -10,11 +10,11 @@
 
 // Which bytes of CP932 text are characters, as the converter reads them, and which
 // two-byte codes are twins: codes that read as the same character as another code (the
-// kanji of the NEC-selected IBM extensions and their IBM extension twins, NEC's row 13
-// symbols found again among the IBM extensions, and a few symbols of the JIS rows).
-// Writing the character gives its usual code, so each other code is known here by its
-// character and its rank: 1 for the first twin of that character in code order, 2 for
-// the next. Taken from the converter's own tables, so it always agrees with them.
+// kanji of rows ED and EE, which rows FA to FC hold again, and symbols of rows 87, EE and
+// FA found in another of those rows or in row 81). Writing the character gives its
+// usual code, so each other code is known here by its character and its rank: 1 for the
+// first twin of that character in code order, 2 for the next. Taken from the
+// converter's own tables, so it always agrees with them.
 class Cp932Codes
 {
 public:
