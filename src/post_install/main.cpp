@@ -6,7 +6,11 @@
 
 #include <QApplication>
 
-// The run ends by itself once both windows are closed, so no event loop is entered.
+#include <cstdlib>
+
+// The run ends by itself once both windows are closed, so no event loop is entered. A
+// Vantorq that could not be started makes the exit status a failure, for whatever ran
+// the setup.
 // Vantorq is started from this executable's own folder, where it is built and installed
 // beside quillet; VANTORQ_HOME names where Vantorq keeps its files, not where it lives.
 int main(int argc, char* argv[])
@@ -18,6 +22,5 @@ int main(int argc, char* argv[])
     const QuilletSystem system = host.system(threadSleep(), defaultEventPump(), quilletErrorBox());
 
     frmQuillet form(system, PlatformNames::forLinux(), QCoreApplication::applicationDirPath());
-    form.Form_Load();
-    return 0;
+    return form.Form_Load() ? EXIT_SUCCESS : EXIT_FAILURE;
 }

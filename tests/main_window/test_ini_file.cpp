@@ -26,8 +26,10 @@ private slots:
     void valueWrittenByAnotherProgramIsSeen();
     void lineBreakInATextWritesNothing();
     void pathFollowsProgramFolder();
-    void readOnlyFileOrFolderLosesTheWrite_data();
-    void readOnlyFileOrFolderLosesTheWrite();
+    void writeFollowsWhatMayBeWritten_data();
+    void writeFollowsWhatMayBeWritten();
+    void sectionWriteEqualsItsSingleWrites();
+    void anyBytesReadComeBackWhenWritten();
 
 private:
     QString settingsPath() const { return home_->filePath("setting.ini"); }
@@ -149,8 +151,14 @@ void TestIniFile::handEditedFileKeptByteForByte_data()
         << head + "[COMPort]\nPort=3" << "Log" << "Enable"
         << head + "[COMPort]\nPort=3\r\n[Log]\r\nEnable=new\r\n";
     QTest::newRow("only the first of two equal keys")
+        << QByteArray("[Log]\nEnable=1\nEnable=0\n") << "LOG" << "ENABLE"
+        << QByteArray("[Log]\nEnable=new\nEnable=0\n");
+    QTest::newRow("only the first of two equal sections")
         << QByteArray("[Log]\nEnable=1\n[Log]\nenable=0\n") << "LOG" << "ENABLE"
         << QByteArray("[Log]\nEnable=new\n[Log]\nenable=0\n");
+    QTest::newRow("key of a later equal section added to the first")
+        << QByteArray("[Log]\nFileLocation=/x\n[COMPort]\n[log]\nEnable=1\n") << "Log" << "Enable"
+        << QByteArray("[Log]\nFileLocation=/x\nEnable=new\r\n[COMPort]\n[log]\nEnable=1\n");
     QTest::newRow("commented key and keys outside any section are not the key")
         << QByteArray("Enable=x\n[Log]\n;Enable=1\n") << "Log" << "Enable"
         << QByteArray("Enable=x\n[Log]\n;Enable=1\nEnable=new\r\n");
@@ -178,8 +186,10 @@ void TestIniFile::readsHandEditedValues_data()
     QTest::newRow("quotes dropped") << QByteArray("[COMPort]\nPort=\" 3 \"\n") << " 3 ";
     QTest::newRow("empty value") << QByteArray("[COMPort]\nPort=\nSpeed=2\n") << "";
     QTest::newRow("key in another section") << QByteArray("[Log]\nPort=3\n") << "";
-    QTest::newRow("second section of the same name")
-        << QByteArray("[COMPort]\nSpeed=2\n[Log]\nPort=9\n[COMPORT]\nPort=4\n") << "4";
+    QTest::newRow("key only in a later section of the same name")
+        << QByteArray("[COMPort]\nSpeed=2\n[Log]\nPort=9\n[COMPORT]\nPort=4\n") << "";
+    QTest::newRow("first of two sections of the same name")
+        << QByteArray("[COMPort]\nPort=3\n[COMPORT]\nPort=4\n") << "3";
     // 0x83 0x41 and 0x83 0x61 are two different characters, not two cases of one.
     QTest::newRow("two-byte characters compared exactly")
         << QByteArray("[COMPort]\nPort=3\n[\x83\x41]\nPort=5\n") << "3";
@@ -225,30 +235,113 @@ void TestIniFile::pathFollowsProgramFolder()
     QCOMPARE(ReadIni("COMPort", "Port"), QString("1"));
 }
 
-void TestIniFile::readOnlyFileOrFolderLosesTheWrite_data()
+// Works for the superuser too: a file or folder without any write permission is left
+// alone by everyone, the way the read-only mark works.
+void TestIniFile::writeFollowsWhatMayBeWritten_data()
 {
-    QTest::addColumn<bool>("folderReadOnly");
-    QTest::newRow("read-only file") << false;
-    QTest::newRow("read-only folder") << true;
+    QTest::addColumn<bool>("folderWritable");
+    QTest::addColumn<bool>("fileWritable");
+    QTest::addColumn<QByteArray>("after");
+    const QByteArray written = "; mine\n[COMPort]\nPort=4\n[Log]\r\nEnable=1\r\n";
+    QTest::newRow("replaced through a file beside it") << true << true << written;
+    // A system-wide install: the user may change the file but not its folder.
+    QTest::newRow("written in place") << false << true << written;
+    QTest::newRow("read-only file") << true << false << QByteArray();
+    QTest::newRow("read-only file and folder") << false << false << QByteArray();
 }
 
-void TestIniFile::readOnlyFileOrFolderLosesTheWrite()
+void TestIniFile::writeFollowsWhatMayBeWritten()
 {
-    QFETCH(bool, folderReadOnly);
-    const QByteArray before = "; mine\n[COMPort]\nPort=3\n";
+    QFETCH(bool, folderWritable);
+    QFETCH(bool, fileWritable);
+    QFETCH(QByteArray, after);
+    // Longer than what replaces it, so a write in place must cut the rest off.
+    const QByteArray before = "; mine\n[COMPort]\nPort=31415926\n";
     writeFile(before);
-    const QFile::Permissions readOnly = QFile::ReadOwner | QFile::ExeOwner;
-    if (folderReadOnly)
-        QVERIFY(QFile::setPermissions(home_->path(), readOnly));
-    else
+    // Still the old file when the new one took its place, the same one when written in place.
+    QFile old(settingsPath());
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    if (!fileWritable)
         QVERIFY(QFile::setPermissions(settingsPath(), QFile::ReadOwner));
+    if (!folderWritable)
+        QVERIFY(QFile::setPermissions(home_->path(), QFile::ReadOwner | QFile::ExeOwner));
 
     WriteIni("COMPort", "Port", "4");
     WriteIni("Log", "Enable", "1");
 
-    QCOMPARE(fileContent(), before);
-    QCOMPARE(ReadIni("COMPort", "Port"), QString("3"));
+    const bool written = !after.isEmpty();
+    QCOMPARE(fileContent(), written ? after : before);
+    QCOMPARE(ReadIni("COMPort", "Port"), QString(written ? "4" : "31415926"));
+    QCOMPARE(old.readAll(), folderWritable ? before : fileContent());
     QCOMPARE(QDir(home_->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"setting.ini"});
+}
+
+// One read and one write of the file give what the writes one by one give, on a
+// hand-edited file: keys replaced in the first section, the missing ones added to it,
+// a key named twice, the rest of the file as it was.
+void TestIniFile::sectionWriteEqualsItsSingleWrites()
+{
+    const QByteArray before = "[Sensors]\r\n0=1\r\n ; mine\r\n2 = 1\r\n\r\n[Log]\r\nEnable=1\r\n"
+                              "[SENSORS]\r\n3=1\r\n";
+    IniValues values;
+    for (int i = 0; i < 71; ++i)
+        values.append({QString::number(i), QString(i % 7 == 0 ? "1" : "0")});
+    values.append({QStringLiteral("2"), QStringLiteral("again")});
+
+    writeFile(before);
+    for (const auto& [key, value] : values)
+        WriteIni("Sensors", key, value);
+    const QByteArray oneByOne = fileContent();
+
+    writeFile(before);
+    QVERIFY(WriteIniValues("Sensors", values));
+    QCOMPARE(fileContent(), oneByOne);
+    QCOMPARE(ReadIni("Sensors", "2"), QString("again"));
+    QCOMPARE(ReadIni("Sensors", "3"), QString("0"));
+
+    QVERIFY(QFile::setPermissions(settingsPath(), QFile::ReadOwner));
+    QVERIFY(!WriteIniValues("Sensors", {{"0", "0"}}));
+    QVERIFY(!WriteIniValues("Sensors", {{"0", "0"}, {"1", "a\nb"}}));
+    QCOMPARE(fileContent(), oneByOne);
+}
+
+// A value read and written back to another key holds the very bytes it came with:
+// each byte value followed by each other, whatever the code page makes of them. Only
+// the bytes that end a value or a line cannot be in one.
+void TestIniFile::anyBytesReadComeBackWhenWritten()
+{
+    auto allowed = [](int b) { return b != 0 && b != '\r' && b != '\n'; };
+    QByteArray source = "[Bytes]\r\n";
+    QByteArray copy = "[Copy]\r\n";
+    QStringList keys;
+    for (int first = 0; first < 256; ++first) {
+        if (!allowed(first))
+            continue;
+        QByteArray value = "x";
+        for (int second = 0; second < 256; ++second) {
+            if (allowed(second))
+                value += QByteArray(1, char(first)) + char(second) + ' ';
+        }
+        value += 'x';
+        const QByteArray key = QByteArray::number(first, 16);
+        keys << QString::fromLatin1(key);
+        source += key + '=' + value + "\r\n";
+        copy += key + '=' + value + "\r\n";
+    }
+    writeFile(source);
+    // All but the last in one write, the last on its own.
+    IniValues values;
+    for (const QString& key : keys)
+        values.append({key, ReadIni("Bytes", key)});
+    const auto last = values.takeLast();
+    QVERIFY(WriteIniValues("Copy", values));
+    WriteIni("Copy", last.first, last.second);
+    const QByteArray content = fileContent();
+    for (const QByteArray& line : copy.split('\n')) {
+        if (!content.contains(line))
+            QFAIL(qPrintable("not written back: " + line.toHex(' ')));
+    }
+    QCOMPARE(content, source + copy);
 }
 
 QTEST_GUILESS_MAIN(TestIniFile)

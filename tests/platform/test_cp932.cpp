@@ -11,7 +11,10 @@ private slots:
     void encode();
     void decodeInvalid_data();
     void decodeInvalid();
-    void anyBytesSurviveARoundTrip();
+    void everySingleByteSurvives();
+    void everyTwoByteValueSurvives();
+    void twinCodesSurvive_data();
+    void twinCodesSurvive();
 };
 
 void TestCp932::encode_data()
@@ -33,6 +36,15 @@ void TestCp932::encode_data()
                                         << QByteArray("A???B") << "A???B";
     QTest::newRow("nul kept") << QString(QChar(0)) + "x" << QByteArray("\0x", 2)
                               << QString(QChar(0)) + "x";
+    // Characters with more than one code are written with the usual one.
+    QTest::newRow("kanji held by two rows") << QString::fromUtf8("纊") << QByteArray("\xFA\x5C")
+                                            << QString::fromUtf8("纊");
+    QTest::newRow("symbol of three codes") << QString::fromUtf8("∵") << QByteArray("\x81\xE6")
+                                           << QString::fromUtf8("∵");
+    QTest::newRow("roman numeral") << QString::fromUtf8("Ⅰ") << QByteArray("\x87\x54")
+                                   << QString::fromUtf8("Ⅰ");
+    QTest::newRow("selector after a character without twins")
+        << QString("A") + QChar(0xFE00) << QByteArray("A?") << "A?";
 }
 
 void TestCp932::encode()
@@ -67,13 +79,87 @@ void TestCp932::decodeInvalid()
     QCOMPARE(Cp932::encode(Cp932::decode(bytes)), bytes);
 }
 
-void TestCp932::anyBytesSurviveARoundTrip()
+namespace {
+QString hex(const QByteArray& bytes)
 {
-    // Every byte on its own between blanks, the way noise lands among a reply's bytes.
-    QByteArray noise;
-    for (int b = 0; b < 256; ++b)
-        noise += QByteArray("41 ") + char(b) + ' ';
-    QCOMPARE(Cp932::encode(Cp932::decode(noise)), noise);
+    return QString::fromLatin1(bytes.toHex(' ').toUpper());
+}
+
+// The inputs of `cases` that do not come back as the same bytes, at most a few.
+QStringList changedByARoundTrip(const QList<QByteArray>& cases)
+{
+    QStringList changed;
+    for (const QByteArray& bytes : cases) {
+        const QByteArray again = Cp932::encode(Cp932::decode(bytes));
+        if (again != bytes && changed.size() < 10)
+            changed << hex(bytes) + " -> " + hex(again);
+    }
+    return changed;
+}
+}
+
+void TestCp932::everySingleByteSurvives()
+{
+    // Alone, and between blanks, the way noise lands among a reply's bytes.
+    QList<QByteArray> cases;
+    for (int b = 0; b < 256; ++b) {
+        cases << QByteArray(1, char(b));
+        cases << QByteArray("41 ") + char(b) + ' ';
+    }
+    const QStringList changed = changedByARoundTrip(cases);
+    QVERIFY2(changed.isEmpty(), qPrintable(changed.join(", ")));
+}
+
+// Every two-byte value, alone, after a letter and after a lead byte that cannot start
+// a character with it (EE EE), so an escaped byte cannot take the code after it.
+void TestCp932::everyTwoByteValueSurvives()
+{
+    QList<QByteArray> cases;
+    int twins = 0;
+    for (int value = 0; value < 0x10000; ++value) {
+        const QByteArray code = QByteArray(1, char(value >> 8)) + char(value & 0xFF);
+        cases << code << "A" + code << "\xEE" + code;
+        const QString text = Cp932::decode(code);
+        if (text.size() == 2 && text[1] >= QChar(0xFE00) && text[1] <= QChar(0xFE0F)) {
+            ++twins;
+            // Shown as the character of the usual code, which reads back without a mark.
+            QCOMPARE(Cp932::decode(Cp932::encode(text.left(1))), text.left(1));
+            QVERIFY(Cp932::encode(text.left(1)) != code);
+        }
+    }
+    QCOMPARE(twins, 398);
+    const QStringList changed = changedByARoundTrip(cases);
+    QVERIFY2(changed.isEmpty(), qPrintable(changed.join(", ")));
+}
+
+void TestCp932::twinCodesSurvive_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+    const QString kanji = QString::fromUtf8("纊");
+    const QString because = QString::fromUtf8("∵");
+    const QChar first(0xFE00);
+    const QChar second(0xFE01);
+    auto byte = [](uint b) { return QString(QChar(0xF700 + b)); };
+    QTest::newRow("the usual code and its twin") << QByteArray("\xFA\x5C\xED\x40") << kanji + kanji + first;
+    QTest::newRow("one symbol's three codes")
+        << QByteArray("\x81\xE6\x87\x9A\xFA\x5B") << because + because + first + because + second;
+    QTest::newRow("escaped byte before a code of the same lead")
+        << QByteArray("\xEE\xEE\xE2\x20\xED\x40")
+        << byte(0xEE) + QChar(0x9B75) + first + " " + kanji + first;
+    QTest::newRow("lead of an empty row before a twin")
+        << QByteArray("\x85\x87\x9A") << byte(0x85) + because + first;
+    QTest::newRow("unassigned code before a twin") << QByteArray("\x81\xFA\x5B") << byte(0x81) + because + second;
+    QTest::newRow("twin before a lead byte cut off") << QByteArray("\xED\x40\xED") << kanji + first + byte(0xED);
+}
+
+// A twin reads as its character, drawn as nothing more, and is written back as itself.
+void TestCp932::twinCodesSurvive()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QCOMPARE(Cp932::decode(bytes), text);
+    QCOMPARE(hex(Cp932::encode(text)), hex(bytes));
 }
 
 QTEST_GUILESS_MAIN(TestCp932)

@@ -87,7 +87,7 @@ void LinuxSystemTest::setupMakesDesktopEntriesAndStartsVantorq()
     QStringList errors;
     const QuilletSystem system = host.system(threadSleep(), [] {}, [&](const QString& text) { errors << text; });
     frmQuillet form(system, PlatformNames::forLinux(), m_programFolder);
-    form.Form_Load();
+    QVERIFY(form.Form_Load());
 
     QCOMPARE(form.GetOSVersion(), QStringLiteral("Failed"));
     QVERIFY(errors.isEmpty());

@@ -32,10 +32,11 @@ struct Setup {
         fake.setEnableLua(std::move(enableLua));
     }
 
-    void run(const QString& folder = kFolder)
+    // Whether Vantorq was started, which makes the setup's exit status.
+    bool run(const QString& folder = kFolder)
     {
         form = std::make_unique<frmQuillet>(fake.system(), PlatformNames::forWindows(), folder);
-        form->Form_Load();
+        return form->Form_Load();
     }
 
     bool splashShown() const { return form->splash() && form->splash()->isVisible(); }
@@ -128,7 +129,7 @@ void SetupSequenceTest::versionDecidesTheWork()
         if (command == kVantorqCommand)
             splashAtVantorqStart = setup.splashShown();
     };
-    setup.run();
+    QVERIFY(setup.run());
 
     QCOMPARE(setup.fake.callsStartingWith("GetVersionEx").size(), 2);
     QCOMPARE(setup.fake.callsStartingWith("RegOpenKeyEx").size(), 1);
@@ -365,7 +366,7 @@ void SetupSequenceTest::vantorqThatCannotStart()
     setup.fake.failingStart = failingStart;
     bool splashDuringMessage = false;
     setup.fake.onError = [&](const QString&) { splashDuringMessage = setup.splashShown(); };
-    setup.run();
+    QVERIFY(!setup.run());
 
     const QString message = "MsgBox " + frmQuillet::cannotStartText(kVantorqCommand);
     QCOMPARE(setup.fake.callsStartingWith("MsgBox"), QStringList{message});

@@ -9,6 +9,8 @@
 
 namespace {
 const QString kTooMany = QStringLiteral("同時に選択できるセンサーは20個までです。");
+const QString kNotSaved = QStringLiteral("センサーの選択を setting.ini に保存できませんでした。"
+                                         "この選択はプログラムを終了するまで有効です。");
 const QString kSection = QStringLiteral("Sensors");
 }
 
@@ -64,16 +66,39 @@ void SensorChoice::selectFromCode(int row)
     m_selectingFromCode = false;
 }
 
+// The table is built from the selection itself: it is what the file holds once the
+// write went through, and when the file could not take it the choice still counts for
+// this run.
 void SensorChoice::Command5_Click()
 {
     m_stop.setChecked(true);
     m_page.Command5->setEnabled(false);
+    const bool saved = WriteIniValues(kSection, selectionValues());
+    slotsFromSelection();
+    if (!saved)
+        m_messageBox(MsgKind::Warning, kNotSaved);
+}
+
+IniValues SensorChoice::selectionValues() const
+{
+    IniValues values;
     for (int i = 0; i < m_page.lstSensor->count(); ++i) {
         const QListWidgetItem* item = m_page.lstSensor->item(i);
-        WriteIni(kSection, QString::number(item->data(Qt::UserRole).toInt()),
-                 item->isSelected() ? QStringLiteral("1") : QStringLiteral("0"));
+        values.append({QString::number(item->data(Qt::UserRole).toInt()),
+                       item->isSelected() ? QStringLiteral("1") : QStringLiteral("0")});
     }
-    RestoreChoice(SlotTable::kEntries);
+    return values;
+}
+
+void SensorChoice::slotsFromSelection()
+{
+    m_slots.clear();
+    int n = 0;
+    for (int i = 0; i < m_page.lstSensor->count(); ++i) {
+        const QListWidgetItem* item = m_page.lstSensor->item(i);
+        if (item->isSelected())
+            m_slots.intSlotSensor[n++] = static_cast<short>(item->data(Qt::UserRole).toInt());
+    }
 }
 
 void SensorChoice::RestoreChoice(int limit)

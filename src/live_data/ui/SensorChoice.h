@@ -1,6 +1,7 @@
 #pragma once
 
 #include "live_data/core/SlotTable.h"
+#include "main_window/core/modIniEdit.h"
 #include "platform/core/MessageBox.h"
 
 #include <QObject>
@@ -9,7 +10,7 @@ class DataSettingsPage;
 class QRadioButton;
 
 // The sensor list and Apply: which sensors the polling reads, stored in the settings
-// file and read back from it into the slot table.
+// file; read from it into the slot table at start, taken from the applied selection.
 class SensorChoice : public QObject {
     Q_OBJECT
 public:
@@ -30,6 +31,8 @@ public:
 
 private:
     int selectedCount() const;
+    IniValues selectionValues() const;
+    void slotsFromSelection();
     void selectFromCode(int row);
 
     DataSettingsPage& m_page;

@@ -45,3 +45,12 @@ void WriteIni(const QString& section, const QString& key, const QString& value)
     ProfileFile::writePrivateProfileString(toFileText(section), toFileText(key),
                                            toFileText(value), settingsPath());
 }
+
+bool WriteIniValues(const QString& section, const IniValues& values)
+{
+    ProfileFile::KeyValues fileValues;
+    fileValues.reserve(values.size());
+    for (const auto& [key, value] : values)
+        fileValues.append({toFileText(key), toFileText(value)});
+    return ProfileFile::writePrivateProfileSection(toFileText(section), fileValues, settingsPath());
+}

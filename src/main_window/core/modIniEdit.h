@@ -1,10 +1,14 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+
+#include <utility>
 
 // The only access to setting.ini in the program folder. Every call goes to the file (no
 // cache), so a value another program writes is seen by the next read. Nothing about the
-// file is ever reported: a missing or unreadable file reads as empty, a failed write is lost.
+// file is reported to the user here: a missing or unreadable file reads as empty, and a
+// failed WriteIni is lost.
 
 // The stored value, or "" when the file, the section or the key is missing; a value longer
 // than 1023 bytes in the file comes back cut to its first 1023 bytes.
@@ -12,3 +16,10 @@ QString ReadIni(const QString& section, const QString& key);
 
 // Replaces the key's value, or adds the key (and its section, and the file).
 void WriteIni(const QString& section, const QString& key, const QString& value);
+
+// Keys of one section and their values.
+using IniValues = QList<std::pair<QString, QString>>;
+
+// Writes the keys as that many WriteIni calls would, reading and writing the file once.
+// True when the file holds them afterwards; callers that tell the user check it.
+bool WriteIniValues(const QString& section, const IniValues& values);

@@ -1,11 +1,11 @@
 #include "platform/core/Cp932.h"
 
-#include <QList>
-#include <QtEndian>
+#include "platform/core/Cp932Codes.h"
+#include "platform/core/IconvConverter.h"
 
-#include <algorithm>
-#include <cerrno>
-#include <iconv.h>
+#include <QList>
+#include <QStringView>
+#include <QtEndian>
 
 namespace {
 
@@ -15,91 +15,129 @@ const char* const kCodePage = "CP932";
 // UTF-32 in a fixed byte order on our side keeps every character exactly four bytes
 // wide, so a character that cannot be converted is skipped without any decoding.
 const char* const kWideText = "UTF-32LE";
-
-class Converter
-{
-public:
-    Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
-    ~Converter()
-    {
-        if (isOpen())
-            iconv_close(cd_);
-    }
-    Converter(const Converter&) = delete;
-    Converter& operator=(const Converter&) = delete;
-
-    bool isOpen() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
-
-    // Converts all of input; each unit of `skipWidth` bytes that the target cannot take
-    // (or that is cut off at the end) is replaced by what `replace` makes of it.
-    template <typename Replace>
-    QByteArray convert(const QByteArray& input, int skipWidth, Replace replace)
-    {
-        QByteArray output;
-        char chunk[4096];
-        char* in = const_cast<char*>(input.constData());
-        size_t inLeft = static_cast<size_t>(input.size());
-        while (inLeft > 0) {
-            char* out = chunk;
-            size_t outLeft = sizeof chunk;
-            const size_t result = iconv(cd_, &in, &inLeft, &out, &outLeft);
-            const int error = errno;
-            output.append(chunk, static_cast<int>(out - chunk));
-            if (result != static_cast<size_t>(-1) || error == E2BIG)
-                continue;
-            // EILSEQ or EINVAL: replace one unit and go on with the rest.
-            const size_t skip = qMin(inLeft, static_cast<size_t>(skipWidth));
-            output.append(replace(QByteArray(in, static_cast<int>(skip))));
-            in += skip;
-            inLeft -= skip;
-            iconv(cd_, nullptr, nullptr, nullptr, nullptr);
-        }
-        return output;
-    }
-
-private:
-    iconv_t cd_;
-};
-
-QByteArray wideBytes(const QString& text)
-{
-    const QList<uint> codePoints = text.toUcs4();
-    QByteArray bytes(codePoints.size() * 4, Qt::Uninitialized);
-    for (int i = 0; i < codePoints.size(); ++i)
-        qToLittleEndian<quint32>(codePoints[i], bytes.data() + i * 4);
-    return bytes;
-}
-
-QString fromWideBytes(const QByteArray& bytes)
-{
-    QList<uint> codePoints(bytes.size() / 4);
-    for (int i = 0; i < codePoints.size(); ++i)
-        codePoints[i] = qFromLittleEndian<quint32>(bytes.constData() + i * 4);
-    return QString::fromUcs4(reinterpret_cast<const char32_t*>(codePoints.constData()),
-                             codePoints.size());
-}
+constexpr int kWideWidth = 4;
 
 // A byte that is no CP932 text (line noise from the adapter, a broken file) becomes a
 // character of this private block and turns back into the same byte when written, so
 // what was read is written again unchanged. CP932 maps nothing here: its user-defined
 // characters lie in U+E000 to U+E757.
-constexpr uint kEscapedByteBase = 0xF700;
+constexpr char16_t kEscapedByteBase = 0xF700;
+// The variation selectors VS1 to VS16 that mark a twin code by its rank. CP932 maps
+// none of them, and a text drawn with them looks as it does without.
+constexpr char16_t kFirstSelector = 0xFE00;
+constexpr int kSelectors = 16;
 
-bool isEscapedByte(uint codePoint)
+// Each thread keeps its own pair open for its whole life.
+IconvConverter& decoder()
 {
-    return codePoint >= kEscapedByteBase && codePoint <= kEscapedByteBase + 0xFF;
+    thread_local IconvConverter converter(kWideText, kCodePage);
+    return converter;
+}
+
+IconvConverter& encoder()
+{
+    thread_local IconvConverter converter(kCodePage, kWideText);
+    return converter;
+}
+
+const Cp932Codes& codes()
+{
+    static const Cp932Codes table = [] {
+        IconvConverter toWide(kWideText, kCodePage);
+        IconvConverter fromWide(kCodePage, kWideText);
+        return Cp932Codes(toWide, fromWide);
+    }();
+    return table;
+}
+
+QByteArray wideBytes(QStringView text)
+{
+    const QList<uint> codePoints = text.toUcs4();
+    QByteArray bytes(codePoints.size() * kWideWidth, Qt::Uninitialized);
+    for (int i = 0; i < codePoints.size(); ++i)
+        qToLittleEndian<quint32>(codePoints[i], bytes.data() + i * kWideWidth);
+    return bytes;
+}
+
+QByteArray wideCharacter(char32_t codePoint)
+{
+    QByteArray wide(kWideWidth, Qt::Uninitialized);
+    qToLittleEndian<quint32>(codePoint, wide.data());
+    return wide;
+}
+
+QString fromWideBytes(const QByteArray& bytes)
+{
+    QList<uint> codePoints(bytes.size() / kWideWidth);
+    for (int i = 0; i < codePoints.size(); ++i)
+        codePoints[i] = qFromLittleEndian<quint32>(bytes.constData() + i * kWideWidth);
+    return QString::fromUcs4(reinterpret_cast<const char32_t*>(codePoints.constData()),
+                             codePoints.size());
+}
+
+bool isEscapedByte(char16_t c)
+{
+    return c >= kEscapedByteBase && c <= kEscapedByteBase + 0xFF;
 }
 
 QByteArray escapeByte(const QByteArray& unit)
 {
-    QByteArray wide(4, Qt::Uninitialized);
-    qToLittleEndian<quint32>(kEscapedByteBase + static_cast<uchar>(unit.at(0)), wide.data());
-    return wide;
+    return wideCharacter(kEscapedByteBase + static_cast<uchar>(unit.at(0)));
 }
 
-QByteArray encodeText(Converter& converter, const QString& text)
+// 0 for any character but a selector.
+int selectorRank(char16_t c)
 {
-    return converter.convert(wideBytes(text), 4, [](const QByteArray&) { return QByteArrayLiteral("?"); });
+    return c >= kFirstSelector && c < kFirstSelector + kSelectors ? c - kFirstSelector + 1 : 0;
+}
+
+QByteArray encodeText(QStringView text)
+{
+    if (text.isEmpty())
+        return QByteArray();
+    return encoder().convert(wideBytes(text), kWideWidth, [](const QByteArray&) { return QByteArrayLiteral("?"); });
+}
+
+// The bytes that decode() read as the text at `at`, when it stands for bytes of its own:
+// an escaped byte, or a twin's character with its selector. `*used` tells how many
+// characters of the text that took, 0 for ordinary text.
+QByteArray bytesStoodFor(const QString& text, qsizetype at, qsizetype* used)
+{
+    *used = 0;
+    const char16_t c = text[at].unicode();
+    if (isEscapedByte(c)) {
+        *used = 1;
+        return QByteArray(1, static_cast<char>(c - kEscapedByteBase));
+    }
+    const int rank = at + 1 < text.size() ? selectorRank(text[at + 1].unicode()) : 0;
+    if (rank == 0)
+        return QByteArray();
+    const QByteArray twin = codes().twin(c, rank);
+    if (!twin.isEmpty())
+        *used = 2;
+    return twin;
+}
+
+QByteArray decodeText(IconvConverter& converter, const QByteArray& bytes)
+{
+    return converter.convert(bytes, 1, escapeByte);
+}
+
+// The text between the twins goes through the converter as a whole; each twin is read
+// as its character and the selector of its rank.
+QString decodeMarkingTwins(IconvConverter& converter, const QByteArray& bytes)
+{
+    const Cp932Codes& table = codes();
+    QByteArray wide;
+    qsizetype from = 0;
+    int rank = 0;
+    for (qsizetype at = table.nextTwin(bytes, 0, &rank); at >= 0; at = table.nextTwin(bytes, from, &rank)) {
+        wide += decodeText(converter, bytes.mid(from, at - from + 2));
+        if (rank <= kSelectors)
+            wide += wideCharacter(kFirstSelector + rank - 1);
+        from = at + 2;
+    }
+    return fromWideBytes(wide + decodeText(converter, bytes.mid(from)));
 }
 
 } // namespace
@@ -108,32 +146,30 @@ namespace Cp932 {
 
 QByteArray encode(const QString& text)
 {
-    Converter converter(kCodePage, kWideText);
-    if (!converter.isOpen())
+    if (!encoder().isOpen())
         return text.toLatin1();
-    const bool anyEscaped = std::any_of(text.begin(), text.end(), [](QChar c) { return isEscapedByte(c.unicode()); });
-    if (!anyEscaped)
-        return encodeText(converter, text);
     QByteArray output;
-    QString run;
-    for (const uint codePoint : text.toUcs4()) {
-        if (!isEscapedByte(codePoint)) {
-            run += QString::fromUcs4(reinterpret_cast<const char32_t*>(&codePoint), 1);
+    qsizetype runStart = 0;
+    for (qsizetype i = 0; i < text.size();) {
+        qsizetype used = 0;
+        const QByteArray bytes = bytesStoodFor(text, i, &used);
+        if (used == 0) {
+            ++i;
             continue;
         }
-        output += encodeText(converter, run);
-        run.clear();
-        output += static_cast<char>(codePoint - kEscapedByteBase);
+        output += encodeText(QStringView(text).mid(runStart, i - runStart)) + bytes;
+        i += used;
+        runStart = i;
     }
-    return output + encodeText(converter, run);
+    return output + encodeText(QStringView(text).mid(runStart));
 }
 
 QString decode(const QByteArray& bytes)
 {
-    Converter converter(kWideText, kCodePage);
+    IconvConverter& converter = decoder();
     if (!converter.isOpen())
         return QString::fromLatin1(bytes);
-    return fromWideBytes(converter.convert(bytes, 1, escapeByte));
+    return decodeMarkingTwins(converter, bytes);
 }
 
 } // namespace Cp932

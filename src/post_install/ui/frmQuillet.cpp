@@ -29,7 +29,7 @@ frmQuillet::~frmQuillet() = default;
 
 // The version is asked twice on purpose: the registration and the shortcuts are decided
 // apart, and the policy value is read whatever the version.
-void frmQuillet::Form_Load()
+bool frmQuillet::Form_Load()
 {
     showSplash();
     const bool isVista = GetOSVersion() == kVistaVersion;
@@ -38,9 +38,10 @@ void frmQuillet::Form_Load()
         RegisterComponents(m_system.processes, m_system.pumpEvents, m_system.sleep);
     if (GetOSVersion() != kVistaVersion)
         CreateShortcuts();
-    startVantorq();
+    const bool started = startVantorq();
     m_splash->Unload();
     close();
+    return started;
 }
 
 QString frmQuillet::GetOSVersion()

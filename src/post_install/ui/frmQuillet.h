@@ -18,7 +18,9 @@ public:
     frmQuillet(QuilletSystem system, PlatformNames names, QString programFolder, QWidget* parent = nullptr);
     ~frmQuillet() override;
 
-    void Form_Load();
+    // The whole run; false when Vantorq could not be started, which the user has been
+    // told by then.
+    bool Form_Load();
 
     QString GetOSVersion();
 
