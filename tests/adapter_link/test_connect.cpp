@@ -4,6 +4,7 @@
 #include "live_data/ui/LiveDataPage.h"
 #include "main_window/core/modIniEdit.h"
 #include "support/AppRig.h"
+#include "support/ConnectReplies.h"
 
 #include <QAction>
 #include <QLabel>
@@ -15,11 +16,11 @@
 namespace {
 const QString kFailed = QStringLiteral("通信に失敗しました。設定を確認してください。");
 
+// This adapter echoes the echo switch itself, as it still has its echo on then.
 void scriptAdapter(FakeAdapter& adapter)
 {
-    adapter.setReply("atz", {{0, "\r\rELM327 v1.5\r\r>"}});
+    ScriptConnectReplies(adapter);
     adapter.setReply("ate0", {{0, "ate0\rOK\r\r>"}});
-    adapter.setReply("AT SP 0", {{0, "OK\r\r>"}});
 }
 
 QImage shown(QLabel* label)

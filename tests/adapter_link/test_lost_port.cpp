@@ -5,6 +5,7 @@
 #include "live_data/ui/LiveDataPage.h"
 #include "main_window/core/modIniEdit.h"
 #include "support/AppRig.h"
+#include "support/ConnectReplies.h"
 #include "trouble_codes/ui/TroubleCodePage.h"
 
 #include <QFileInfo>
@@ -21,17 +22,10 @@
 namespace {
 const QString kFailed = QStringLiteral("通信に失敗しました。設定を確認してください。");
 
-void scriptAdapter(FakeAdapter& adapter)
-{
-    adapter.setReply("atz", {{0, "\r\rELM327 v1.5\r\r>"}});
-    adapter.setReply("ate0", {{0, "OK\r\r>"}});
-    adapter.setReply("AT SP 0", {{0, "OK\r\r>"}});
-}
-
 // Start-up as on a machine that has run before, which connects by itself.
 void startConnected(AppRig& rig)
 {
-    scriptAdapter(rig.adapter);
+    ScriptConnectReplies(rig.adapter);
     WriteIni("COMPort", "Port", "1");
     WriteIni("COMPort", "Speed", "1");
     rig.app->start();
@@ -96,7 +90,7 @@ private slots:
 
         // The adapter is back, on a line of its own: a connect finds it.
         FakeAdapter back(QStringLiteral("ttyBACK"));
-        scriptAdapter(back);
+        ScriptConnectReplies(back);
         back.pointComPort(1);
         w.comm->btnReConnect->click();
         QVERIFY(rig.app->linkState.blnConnected);
@@ -145,7 +139,7 @@ private slots:
         QFETCH(int, pump);
         QFETCH(bool, changePort);
         AppRig rig(1000);
-        scriptAdapter(rig.adapter);
+        ScriptConnectReplies(rig.adapter);
         frmMain& w = rig.app->window;
         std::thread unplug;
         if (pump == 0)

@@ -4,6 +4,7 @@
 #include "live_data/ui/LiveDataPage.h"
 #include "main_window/core/modIniEdit.h"
 #include "support/AppRig.h"
+#include "support/ConnectReplies.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -16,13 +17,6 @@
 
 namespace {
 const QString kFirstRun = QStringLiteral("デバイスのCOMポート番号と通信速度を設定し、接続ボタンを押してください。");
-
-void answerLikeAnAdapter(FakeAdapter& adapter)
-{
-    adapter.setReply("atz", {{0, "\r\rELM327 v1.5\r\r>"}});
-    adapter.setReply("ate0", {{0, "OK\r\r>"}});
-    adapter.setReply("AT SP 0", {{0, "OK\r\r>"}});
-}
 
 QList<int> selectedSensors(const DataSettingsPage& page)
 {
@@ -41,7 +35,7 @@ private slots:
     void firstRunWithoutSettingsFile()
     {
         AppRig rig;
-        answerLikeAnAdapter(rig.adapter);
+        ScriptConnectReplies(rig.adapter);
         rig.app->start();
         frmMain& w = rig.app->window;
         QCOMPARE(w.tab(), int(frmMain::TabComm));
@@ -86,7 +80,7 @@ private slots:
         QFETCH(QString, portAfter);
         QFETCH(QString, speedAfter);
         AppRig rig;
-        answerLikeAnAdapter(rig.adapter);
+        ScriptConnectReplies(rig.adapter);
         rig.adapter.pointComPort(commPort);
         if (!port.isEmpty())
             WriteIni("COMPort", "Port", port);
@@ -167,7 +161,7 @@ private slots:
         QFETCH(QString, stored);
         QFETCH(bool, checked);
         AppRig rig;
-        answerLikeAnAdapter(rig.adapter);
+        ScriptConnectReplies(rig.adapter);
         WriteIni("COMPort", "Port", "1");
         WriteIni("Protocol", "Initialize", stored);
         rig.app->start();
@@ -178,7 +172,7 @@ private slots:
     void normalStartConnectsAndTheBannerGoes()
     {
         AppRig rig;
-        answerLikeAnAdapter(rig.adapter);
+        ScriptConnectReplies(rig.adapter);
         WriteIni("COMPort", "Port", "1");
         WriteIni("COMPort", "Speed", "1");
         rig.app->start();
