@@ -8,7 +8,6 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QtEndian>
 #include <QtTest>
 
 namespace {
@@ -51,13 +50,22 @@ QStringList filesInHelp()
     return names;
 }
 
+// The little-endian number of `size` bytes at `at`; 0 where the data is shorter.
+quint32 littleEndian(const QByteArray& data, qsizetype at, int size)
+{
+    quint32 value = 0;
+    for (int i = size - 1; i >= 0; --i)
+        value = value << 8 | (at + i < data.size() ? quint8(data.at(at + i)) : 0u);
+    return at + size <= data.size() ? value : 0;
+}
+
 // The help file's #SYSTEM records: code and data.
 QMap<int, QByteArray> systemRecords(const QByteArray& system)
 {
     QMap<int, QByteArray> records;
     for (qsizetype at = 4; at + 4 <= system.size();) {
-        const int code = qFromLittleEndian<quint16>(system.constData() + at);
-        const int length = qFromLittleEndian<quint16>(system.constData() + at + 2);
+        const int code = int(littleEndian(system, at, 2));
+        const int length = int(littleEndian(system, at + 2, 2));
         records.insert(code, system.mid(at + 4, length));
         at += 4 + length;
     }
@@ -130,7 +138,7 @@ private slots:
         QCOMPARE(zeroEnded(records.value(1)), QByteArray("keywords.hhk"));
         QCOMPARE(zeroEnded(records.value(2)), QByteArray("overview.html"));
         QCOMPARE(Cp932::decode(zeroEnded(records.value(3))), QStringLiteral("Vantorq ヘルプ"));
-        QCOMPARE(qFromLittleEndian<quint32>(records.value(4).constData()), 0x411u);
+        QCOMPARE(littleEndian(records.value(4), 0, 4), 0x411u);
     }
 
     void contentsNameEveryPageByItsTitle()
