@@ -13,7 +13,7 @@ if [ "${1:-}" = "--simulator" ]; then
     use_simulator=true
 fi
 
-vantorq_install_missing
+vantorq_install_missing "${vantorq_packages[@]}" "${vantorq_run_packages[@]}"
 vantorq_build
 
 if $use_simulator; then

@@ -6,12 +6,19 @@ set -euo pipefail
 VANTORQ_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 VANTORQ_BUILD="${VANTORQ_BUILD:-$VANTORQ_ROOT/build}"
 
+# The build: the compiler and Qt, Qt's own Japanese texts, the help compiler (chmcmd),
+# a Japanese font and the headless display the tests and screenshots use.
 vantorq_packages=(cmake g++ make pkg-config qt6-base-dev qt6-serialport-dev libgl-dev
-                  fonts-ipafont-gothic xvfb xauth)
+                  qt6-translations-l10n fp-utils fonts-ipafont-gothic xvfb xauth)
+# The tests also read the compiled help file with the help library's tools.
+vantorq_test_packages=(libchm-bin)
+# Running also needs the viewer that the desktop opens the help file with.
+vantorq_run_packages=(xchm xdg-utils)
 
+# Installs those of the packages named that are missing.
 vantorq_install_missing() {
     local missing=()
-    for package in "${vantorq_packages[@]}"; do
+    for package in "$@"; do
         dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" \
             || missing+=("$package")
     done
@@ -23,7 +30,8 @@ vantorq_install_missing() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "${missing[@]}"
 }
 
+# Builds into VANTORQ_BUILD; extra arguments go to the configure step.
 vantorq_build() {
-    cmake -S "$VANTORQ_ROOT" -B "$VANTORQ_BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    cmake -S "$VANTORQ_ROOT" -B "$VANTORQ_BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
     cmake --build "$VANTORQ_BUILD" -j"$(nproc)"
 }

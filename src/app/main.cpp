@@ -1,6 +1,7 @@
 #include "main_window/ui/VantorqApp.h"
 #include "platform/core/Clock.h"
 #include "platform/core/EventPump.h"
+#include "platform/ui/QtJapanese.h"
 
 #include <QApplication>
 
@@ -8,6 +9,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vantorq"));
+    installQtJapanese(app);
 
     SystemClock clock;
     VantorqApp vantorq({clock, defaultEventPump(), {}, {}, {}, {}, {}});

@@ -1,4 +1,5 @@
 #include "platform/core/EventPump.h"
+#include "platform/ui/QtJapanese.h"
 #include "post_install/core/linux/LinuxQuilletSystem.h"
 #include "post_install/core/linux/ThreadSleep.h"
 #include "post_install/ui/QuilletErrorBox.h"
@@ -17,6 +18,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quillet"));
+    installQtJapanese(app);
 
     LinuxQuilletSystem host;
     const QuilletSystem system = host.system(threadSleep(), defaultEventPump(), quilletErrorBox());
