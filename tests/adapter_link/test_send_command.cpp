@@ -162,6 +162,21 @@ private slots:
         QCOMPARE(rig.fileBytes("rawdata.txt"), file);
     }
 
+    // The answer began before the request gave up and ended after it: its two parts are
+    // one record, after the time-out, so the file still holds every byte in order.
+    void answerCutByTheTimeOutIsKeptWhole()
+    {
+        AppRig rig;
+        rig.openPort();
+        rig.adapter.setReply("010C", {{rig.clock.realMsecs(4), "41 0C "}, {rig.clock.realMsecs(3), "1A F8 \r\r>"}});
+        rig.adapter.setReply("010D", {{0, "41 0D 3C \r\r>"}});
+        QCOMPARE(rig.app->link.SendCommand("010C"), QStringLiteral("ComPort Timeout"));
+        QTest::qWait(rig.clock.realMsecs(2.5));
+        QCOMPARE(rig.app->link.SendCommand("010D"), QStringLiteral("41 0D 3C \r\r>"));
+        QCOMPARE(rig.trafficList(),
+                 QStringList({"←010C", "ComPort Timeout", "41 0C 1A F8 \r\r>", "←010D", "41 0D 3C \r\r>"}));
+    }
+
     void inputBeforeTheRequestIsRecordedFirst()
     {
         AppRig rig;

@@ -6,6 +6,8 @@
 #include "platform/core/Cp932.h"
 #include "platform/core/MSComm.h"
 
+#include <utility>
+
 AdapterLink::AdapterLink(MSComm& port, TrafficLog& traffic, Clock& clock, EventPump pump)
     : m_port(port), m_traffic(traffic), m_clock(clock), m_pump(std::move(pump))
 {
@@ -27,14 +29,16 @@ QString AdapterLink::SendCommand(const QString& command)
     return reply;
 }
 
-// What the adapter sent after the last request had given up belongs to that request,
-// not to this one, and the traffic file still gets every byte of it. It is read before
+// What the adapter sent for the last request after it had given up, and what had come of
+// it before the time-out, belongs to that request, not to this one, and the traffic file
+// still gets every byte of it. It is read before
 // the command goes out: an adapter that is still busy when a character reaches it
 // abandons the old request and answers "STOPPED", so nothing of the old answer can
 // follow the command.
 void AdapterLink::recordLeftover()
 {
-    const QByteArray leftover = m_port.input(kMaxReplyBytes);
+    QByteArray leftover = std::exchange(m_unclaimed, {});
+    leftover += m_port.input(kMaxReplyBytes - leftover.size());
     if (!leftover.isEmpty())
         m_traffic.recordReply(Cp932::decode(leftover));
 }
@@ -59,8 +63,10 @@ AdapterLink::Exchange AdapterLink::awaitPrompt()
         // A prompt that the read in which the time-out falls brings still ends the reply.
         if (reply.take(m_port.input(kMaxReplyBytes)))
             return {reply.overflowed() ? Outcome::Timeout : Outcome::Reply, reply.bytes()};
-        if (m_clock.currentSecond() - start > kTimeoutSeconds)
+        if (m_clock.currentSecond() - start > kTimeoutSeconds) {
+            m_unclaimed = reply.bytes();
             return {Outcome::Timeout, {}};
+        }
     }
 }
 

@@ -52,4 +52,6 @@ private:
     Clock& m_clock;
     EventPump m_pump;
     PortFailureHandler m_portFailed;
+    // The start of an answer whose prompt had not come when its request gave up.
+    QByteArray m_unclaimed;
 };
