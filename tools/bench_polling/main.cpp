@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <sys/resource.h>
 #include <vector>
 
 namespace {
@@ -41,6 +42,18 @@ const Tab kTabs[] = {{frmMain::TabLiveData, "リアルタイムデータ"},
                      {frmMain::TabChart, "チャート"}};
 
 std::atomic<long> g_pollRequests{0};
+
+struct Pace {
+    double passesPerSecond = 0;
+    double cpuMsPerPass = 0; // in the window thread: what is left of the 5 ms timer's pace
+};
+
+double threadCpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
 
 FakeAdapter::Reply answer(const QString& command)
 {
@@ -72,23 +85,26 @@ void runEvents(int msecs)
     loop.exec();
 }
 
-// Passes per second while the tab is shown, after its first paint has settled.
-double passesPerSecond(frmMain& window, int tab, double seconds)
+// The pace while the tab is shown, after its first paint has settled.
+Pace measurePace(frmMain& window, int tab, double seconds)
 {
     window.SSTab1->setCurrentIndex(tab);
     runEvents(kSettleMs);
     const long before = g_pollRequests;
+    const double cpuBefore = threadCpuSeconds();
     QElapsedTimer clock;
     clock.start();
     runEvents(int(seconds * 1000));
     const double elapsed = clock.nsecsElapsed() / 1e9;
-    return double(g_pollRequests - before) / kSensorCount / elapsed;
+    const double passes = double(g_pollRequests - before) / kSensorCount;
+    return {passes / elapsed, (threadCpuSeconds() - cpuBefore) * 1000 / passes};
 }
 
-double median(std::vector<double> values)
+Pace median(std::vector<Pace> paces)
 {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
+    std::sort(paces.begin(), paces.end(),
+              [](const Pace& a, const Pace& b) { return a.passesPerSecond < b.passesPerSecond; });
+    return paces[paces.size() / 2];
 }
 
 } // namespace
@@ -116,17 +132,20 @@ int main(int argc, char* argv[])
         qFatal("bench_polling: the program did not connect to the fake adapter");
     app.window.liveData->optStart[0]->setChecked(true);
 
-    std::vector<double> rates[std::size(kTabs)];
+    std::vector<Pace> paces[std::size(kTabs)];
     for (int round = 0; round < kRounds; ++round)
         for (size_t t = 0; t < std::size(kTabs); ++t)
-            rates[t].push_back(passesPerSecond(app.window, kTabs[t].index, seconds));
+            paces[t].push_back(measurePace(app.window, kTabs[t].index, seconds));
     app.window.liveData->optStart[1]->setChecked(true);
 
-    const double first = median(rates[0]);
+    const double first = median(paces[0]).passesPerSecond;
     std::printf("polling %d sensors, data log on, median of %d rounds of %.1f s:\n", kSensorCount, kRounds, seconds);
-    for (size_t t = 0; t < std::size(kTabs); ++t)
-        std::printf("  tab %d %s shown: %6.1f passes/s, %.2f x the first tab's\n", kTabs[t].index, kTabs[t].name,
-                    median(rates[t]), median(rates[t]) / first);
+    for (size_t t = 0; t < std::size(kTabs); ++t) {
+        const Pace pace = median(paces[t]);
+        std::printf("  tab %d %s shown: %6.1f passes/s, %.2f x the first tab's; %.2f ms CPU per pass\n",
+                    kTabs[t].index, kTabs[t].name, pace.passesPerSecond, pace.passesPerSecond / first,
+                    pace.cpuMsPerPass);
+    }
     std::printf("traffic records listed at the end: %d\n", app.trafficList.rowCount());
     if (!boxes.shown().isEmpty())
         std::printf("message boxes shown: %s\n", qPrintable(boxes.texts().join(QLatin1String(" / "))));
