@@ -3,7 +3,7 @@
 // The yardstick is a bare client that also appends both records of every request to a
 // file it opens and closes for each record, as the program must. Every throughput run
 // uses the same pseudo-terminal; the runs take turns, and each figure is the median.
-//   QT_QPA_PLATFORM=offscreen bench_sendcommand [SECONDS per run, default 1]
+//   QT_QPA_PLATFORM=offscreen bench_sendcommand [SECONDS per run, default 0.4]
 #include "BareClient.h"
 #include "LinkUnderTest.h"
 #include "TrafficScreen.h"
@@ -29,7 +29,7 @@ namespace {
 const QString kCommand = QStringLiteral("010C");
 const QByteArray kReply = QByteArrayLiteral("41 0C 1A F8 \r\r>");
 constexpr int kWarmUpRequests = 200;
-constexpr int kRounds = 3;
+constexpr int kRounds = 7;
 
 struct Rate {
     double perSecond = 0;
@@ -156,7 +156,7 @@ void printRate(const char* what, const Rate& rate, const char* unit = "requests"
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    const double seconds = argc > 1 ? QString::fromLocal8Bit(argv[1]).toDouble() : 1.0;
+    const double seconds = argc > 1 ? QString::fromLocal8Bit(argv[1]).toDouble() : 0.4;
     QTemporaryDir folder;
     const QString trafficFile = folder.filePath(QStringLiteral("rawdata.txt"));
     // Unwritable whoever runs the benchmark, root included, and turned down by the first

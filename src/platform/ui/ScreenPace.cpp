@@ -15,19 +15,13 @@ void ScreenPace::request()
     m_timer.start(int(std::max<qint64>(0, kFrameMs - sinceWork)), Qt::PreciseTimer, this);
 }
 
-void ScreenPace::flush()
+void ScreenPace::timerEvent(QTimerEvent* event)
 {
-    if (!m_timer.isActive())
+    if (event->timerId() != m_timer.timerId()) {
+        QObject::timerEvent(event);
         return;
+    }
     m_timer.stop();
     m_sinceWork.start();
     m_work();
-}
-
-void ScreenPace::timerEvent(QTimerEvent* event)
-{
-    if (event->timerId() == m_timer.timerId())
-        flush();
-    else
-        QObject::timerEvent(event);
 }

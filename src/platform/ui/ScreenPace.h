@@ -16,9 +16,6 @@ public:
     explicit ScreenPace(std::function<void()> work, QObject* parent = nullptr);
 
     void request();
-    bool pending() const { return m_timer.isActive(); }
-    // Does the pending work now, for a picture that is needed at once.
-    void flush();
 
 protected:
     void timerEvent(QTimerEvent* event) override;
