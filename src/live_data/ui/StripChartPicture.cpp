@@ -76,15 +76,26 @@ void StripChartPicture::drawWaiting()
 // Only the pixels the strokes of the frame touched are painted again, never the whole strip.
 void StripChartPicture::showDrawn()
 {
+    moveToLeft();
     drawWaiting();
     update(m_drawnUnseen);
     m_drawnUnseen = QRect();
 }
 
+// In sight, the picture moves with the frame, as the strokes are drawn; out of sight a
+// move costs nothing, so it stands where it was put at once.
 void StripChartPicture::setLeft(int twips)
 {
     m_left = twips;
-    move(Twips::toPixels(twips), y());
+    if (isVisible())
+        m_screen.request();
+    else
+        moveToLeft();
+}
+
+void StripChartPicture::moveToLeft()
+{
+    move(Twips::toPixels(m_left), y());
 }
 
 void StripChartPicture::paintEvent(QPaintEvent* event)

@@ -46,6 +46,7 @@ private:
     };
 
     void add(const Stroke& stroke);
+    void moveToLeft();
     void drawWaiting();
     void showDrawn();
     QPoint toPixels(const QPointF& user) const;
