@@ -8,7 +8,9 @@
 #include "adapter_link/ui/TrafficListView.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QScrollBar>
+#include <QWheelEvent>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -127,6 +129,27 @@ private slots:
         screen.requests(1000);
         QCoreApplication::processEvents();
         QVERIFY2(counter.count < 50, qPrintable(QString::number(counter.count)));
+    }
+
+    // In a long stream the scroll bar's handle stands still and the bar is left as it
+    // was; a turn of the wheel still scrolls from the rows in sight.
+    void theWheelScrollsFromTheNewestRows()
+    {
+        TrafficOnScreen screen;
+        screen.page.show();
+        screen.requests(2000);
+        QTRY_VERIFY(screen.bar().maximum() > 0);
+        screen.requests(5);
+        const int rows = screen.list.rowCount();
+        QVERIFY(screen.view().isRowVisible(rows - 1));
+
+        QWheelEvent up(QPointF(50, 50), screen.view().viewport()->mapToGlobal(QPointF(50, 50)), QPoint(),
+                       QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(screen.view().viewport(), &up);
+        const int scrolled = QApplication::wheelScrollLines();
+        QVERIFY(screen.view().isRowVisible(rows - 1 - scrolled));
+        QVERIFY(!screen.view().isRowVisible(rows - scrolled));
+        QCOMPARE(screen.bar().value(), rows - screen.rowsInSight() - scrolled);
     }
 
     void keysMoveTheSelection_data()

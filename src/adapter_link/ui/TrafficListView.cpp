@@ -1,5 +1,6 @@
 #include "adapter_link/ui/TrafficListView.h"
 
+#include "adapter_link/ui/ScrollBarSync.h"
 #include "adapter_link/ui/TrafficListAccessible.h"
 
 #include <QAbstractItemModel>
@@ -22,6 +23,11 @@ TrafficListView::TrafficListView(QWidget* parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     verticalScrollBar()->setSingleStep(1);
+    // The bar reports each of its moves back through scrollContentsBy; the value it is
+    // set to is taken before its range, which may move it first.
+    m_barSync = new ScrollBarSync(verticalScrollBar(), [this] {
+        return ScrollBarSync::Setting{lastTop(), m_visibleRows, m_top};
+    });
     viewport()->setBackgroundRole(QPalette::Base);
     viewport()->setAutoFillBackground(true);
     measureRows();
@@ -144,13 +150,7 @@ void TrafficListView::changed()
 
 void TrafficListView::refreshScreen()
 {
-    // The bar reports each of its moves back through scrollContentsBy.
-    const int top = m_top;
-    QScrollBar* bar = verticalScrollBar();
-    bar->setRange(0, lastTop());
-    bar->setPageStep(m_visibleRows);
-    bar->setValue(top);
-    m_top = top;
+    m_barSync->follow();
     viewport()->update();
     announceCurrent();
 }

@@ -5,13 +5,14 @@
 #include <QAbstractScrollArea>
 
 class QAbstractItemModel;
+class ScrollBarSync;
 
 // A single-selection list box for the traffic records that draws only the rows in
 // sight, so that adding a record costs the same whether it holds ten records or
 // hundreds of thousands (a general item view lays out every row again for each new
 // one). Which row is selected and which rows are in sight changes at once; the screen
-// (the rows painted, the scroll bar) follows at its own pace, once a frame, so a
-// stream of records costs no more on screen than a still list. The keyboard moves the
+// follows at its own pace, once a frame (the scroll bar only when its handle would
+// move), so a stream of records costs no more on screen than a still list. The keyboard moves the
 // selection as in any list box, and assistive technology sees a list of its rows.
 class TrafficListView : public QAbstractScrollArea {
     Q_OBJECT
@@ -73,4 +74,5 @@ private:
     int m_renumberings = 0;
     int m_announced = -1;
     ScreenPace m_screen;
+    ScrollBarSync* m_barSync;
 };
