@@ -1,12 +1,73 @@
-// The traffic list: bounded in memory, newest record always selected and in view.
+// The traffic list: bounded in memory, newest record always selected and in view, the
+// screen in step at the frame pace, a list box for the keyboard and for assistive
+// technology.
 #include "adapter_link/core/TrafficFile.h"
 #include "adapter_link/core/TrafficListModel.h"
 #include "adapter_link/core/TrafficLog.h"
 #include "adapter_link/ui/CommSettingsPage.h"
-
 #include "adapter_link/ui/TrafficListView.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QTemporaryDir>
 #include <QtTest>
+
+namespace {
+// The communication tab on screen with its traffic list fed by a traffic log.
+struct TrafficOnScreen {
+    explicit TrafficOnScreen(int capacity = TrafficListModel::kDefaultCapacity) : list(capacity)
+    {
+        page.resize(800, 430);
+        page.showTraffic(traffic);
+    }
+
+    void requests(int count)
+    {
+        for (int i = 0; i < count; ++i) {
+            traffic.recordRequest(QStringLiteral("01%1").arg(i % 100, 2, 10, QLatin1Char('0')));
+            traffic.recordReply(QStringLiteral("41 0C 1A F8 \r\r>"));
+        }
+    }
+
+    int rowsInSight() const
+    {
+        int rows = 0;
+        for (int row = 0; row < list.rowCount(); ++row)
+            rows += view().isRowVisible(row) ? 1 : 0;
+        return rows;
+    }
+
+    TrafficListView& view() const { return *page.List1; }
+    QScrollBar& bar() const { return *page.List1->verticalScrollBar(); }
+
+    QTemporaryDir folder;
+    TrafficListModel list;
+    TrafficLog traffic{list, TrafficFile(folder.filePath("rawdata.txt"))};
+    CommSettingsPage page;
+};
+
+// Counts the events that reach a widget or anything inside it.
+class EventCounter : public QObject {
+public:
+    explicit EventCounter(QWidget* widget) : m_widget(widget) { qApp->installEventFilter(this); }
+    ~EventCounter() override { qApp->removeEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* receiver, QEvent*) override
+    {
+        auto* widget = qobject_cast<QWidget*>(receiver);
+        if (widget && (widget == m_widget || m_widget->isAncestorOf(widget)))
+            ++count;
+        return false;
+    }
+
+private:
+    QWidget* m_widget;
+};
+}
 
 class TrafficListTest : public QObject {
     Q_OBJECT
@@ -32,21 +93,180 @@ private slots:
 
     void newestRecordIsSelectedAndShown()
     {
-        QTemporaryDir folder;
-        TrafficListModel list(50);
-        TrafficLog traffic(list, TrafficFile(folder.filePath("rawdata.txt")));
-        CommSettingsPage page;
-        page.resize(800, 430);
-        page.showTraffic(traffic);
-        page.show();
-        for (int i = 0; i < 120; ++i)
-            traffic.recordReply(QStringLiteral("41 0C %1 \r\r>").arg(i));
-        const int newest = list.rowCount() - 1;
-        QCOMPARE(page.List1->currentRow(), newest);
-        QVERIFY(page.List1->isRowVisible(newest));
-        QVERIFY(!page.List1->isRowVisible(0));
-        traffic.clearList();
-        QCOMPARE(page.List1->currentRow(), -1);
+        TrafficOnScreen screen(50);
+        screen.page.show();
+        screen.requests(60);
+        const int newest = screen.list.rowCount() - 1;
+        QCOMPARE(screen.view().currentRow(), newest);
+        QVERIFY(screen.view().isRowVisible(newest));
+        QVERIFY(!screen.view().isRowVisible(0));
+        // The scroll bar follows within a frame.
+        QTRY_COMPARE(screen.bar().maximum(), screen.list.rowCount() - screen.rowsInSight());
+        QCOMPARE(screen.bar().value(), screen.bar().maximum());
+        screen.traffic.clearList();
+        QCOMPARE(screen.view().currentRow(), -1);
+    }
+
+    void recordsWhileHiddenAreInViewWhenShown()
+    {
+        TrafficOnScreen screen;
+        screen.requests(500);
+        screen.page.show();
+        QCOMPARE(screen.view().currentRow(), 999);
+        QVERIFY(screen.view().isRowVisible(999));
+        QCOMPARE(screen.bar().value(), screen.bar().maximum());
+        QCOMPARE(screen.bar().maximum(), 1000 - screen.rowsInSight());
+    }
+
+    // While a request blocks the window, records pile up; the screen must not queue
+    // work for each of them.
+    void recordsHeldBackQueueNoEventEach()
+    {
+        TrafficOnScreen screen;
+        screen.page.show();
+        QCoreApplication::processEvents();
+        EventCounter counter(&screen.view());
+        screen.requests(1000);
+        QCoreApplication::processEvents();
+        QVERIFY2(counter.count < 50, qPrintable(QString::number(counter.count)));
+    }
+
+    // In a long stream the scroll bar's handle stands still and the bar is left as it
+    // was; a turn of the wheel still scrolls from the rows in sight.
+    void theWheelScrollsFromTheNewestRows()
+    {
+        TrafficOnScreen screen;
+        screen.page.show();
+        screen.requests(2000);
+        QTRY_VERIFY(screen.bar().maximum() > 0);
+        screen.requests(5);
+        const int rows = screen.list.rowCount();
+        QVERIFY(screen.view().isRowVisible(rows - 1));
+
+        QWheelEvent up(QPointF(50, 50), screen.view().viewport()->mapToGlobal(QPointF(50, 50)), QPoint(),
+                       QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(screen.view().viewport(), &up);
+        const int scrolled = QApplication::wheelScrollLines();
+        QVERIFY(screen.view().isRowVisible(rows - 1 - scrolled));
+        QVERIFY(!screen.view().isRowVisible(rows - scrolled));
+        QCOMPARE(screen.bar().value(), rows - screen.rowsInSight() - scrolled);
+    }
+
+    void keysMoveTheSelection_data()
+    {
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("key");
+        // The row reached: start + pages x (rows in sight - 1) + rows, within the list.
+        QTest::addColumn<int>("pages");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("down") << 50 << int(Qt::Key_Down) << 0 << 1;
+        QTest::newRow("up") << 50 << int(Qt::Key_Up) << 0 << -1;
+        QTest::newRow("up at the first row") << 0 << int(Qt::Key_Up) << 0 << 0;
+        QTest::newRow("down at the last row") << 199 << int(Qt::Key_Down) << 0 << 0;
+        QTest::newRow("page down") << 50 << int(Qt::Key_PageDown) << 1 << 0;
+        QTest::newRow("page up") << 150 << int(Qt::Key_PageUp) << -1 << 0;
+        QTest::newRow("page up near the top") << 3 << int(Qt::Key_PageUp) << -1 << 0;
+        QTest::newRow("page down near the end") << 197 << int(Qt::Key_PageDown) << 1 << 0;
+        QTest::newRow("home") << 150 << int(Qt::Key_Home) << 0 << -1000;
+        QTest::newRow("end") << 10 << int(Qt::Key_End) << 0 << 1000;
+    }
+
+    void keysMoveTheSelection()
+    {
+        QFETCH(int, start);
+        QFETCH(int, key);
+        QFETCH(int, pages);
+        QFETCH(int, rows);
+        TrafficOnScreen screen;
+        screen.page.show();
+        screen.requests(100);
+        TrafficListView& view = screen.view();
+        QVERIFY(view.focusPolicy() & Qt::TabFocus);
+        QVERIFY(view.focusPolicy() & Qt::ClickFocus);
+        const int page = screen.rowsInSight() - 1;
+        QVERIFY(page > 2);
+        view.setCurrentRow(start);
+        view.scrollToRow(start);
+
+        QTest::keyClick(&view, Qt::Key(key));
+        const int expected = qBound(0, start + pages * page + rows, 199);
+        QCOMPARE(view.currentRow(), expected);
+        QVERIFY(view.isRowVisible(expected));
+        // The next record selects the newest again, as every record does.
+        screen.requests(1);
+        QCOMPARE(view.currentRow(), 201);
+        QVERIFY(view.isRowVisible(201));
+    }
+
+    void aClickSelectsTheRowUnderIt()
+    {
+        TrafficOnScreen screen;
+        screen.page.show();
+        screen.requests(100);
+        TrafficListView& view = screen.view();
+        const int second = 200 - screen.rowsInSight() + 1;
+        QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.rowRect(second).center());
+        QCOMPARE(view.currentRow(), second);
+    }
+
+    void rowsAreAccessibleListItems()
+    {
+        TrafficOnScreen screen(50);
+        screen.page.show();
+        screen.traffic.recordRequest(QStringLiteral("010C"));
+        screen.traffic.recordReply(QStringLiteral("41 0C 1A F8 \r\r>"));
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(&screen.view());
+        QVERIFY(list);
+        QCOMPARE(list->role(), QAccessible::List);
+        QCOMPARE(list->childCount(), 2);
+        const QStringList shown = {QStringLiteral("←010C"), QStringLiteral("41 0C 1A F8   >")};
+        for (int row = 0; row < 2; ++row) {
+            QAccessibleInterface* item = list->child(row);
+            QVERIFY(item);
+            QCOMPARE(item->role(), QAccessible::ListItem);
+            QCOMPARE(item->text(QAccessible::Name), shown[row]);
+            QCOMPARE(item->parent(), list);
+            QCOMPARE(list->indexOfChild(item), row);
+            QCOMPARE(item->state().selected, row == 1);
+            QVERIFY(!item->state().offscreen);
+            QVERIFY(item->rect().isValid());
+            QCOMPARE(list->childAt(item->rect().center().x(), item->rect().center().y()), item);
+        }
+        QVERIFY(!list->child(2));
+
+        screen.page.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&screen.page));
+        screen.view().setFocus();
+        QTest::keyClick(&screen.view(), Qt::Key_Up);
+        QVERIFY(list->child(0)->state().selected);
+        QVERIFY(list->child(0)->state().focused);
+        QVERIFY(!list->child(1)->state().selected);
+        QCOMPARE(list->focusChild(), list->child(0));
+    }
+
+    void accessibleRowsFollowTheRecordsKept()
+    {
+        TrafficOnScreen screen(50);
+        screen.page.show();
+        screen.requests(20);
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(&screen.view());
+        QAccessibleInterface* first = list->child(0);
+        QCOMPARE(first->text(QAccessible::Name), QStringLiteral("←0100"));
+        QVERIFY(first->state().offscreen);
+        QVERIFY(first->rect().isEmpty());
+        QVERIFY(!list->child(39)->state().offscreen);
+
+        // The oldest records drop out: what stood for row 0 stands for nothing now, and
+        // row 0 is the oldest record kept.
+        screen.requests(10);
+        QVERIFY(!first->isValid());
+        QCOMPARE(list->childCount(), screen.list.rowCount());
+        QCOMPARE(list->child(0)->text(QAccessible::Name),
+                 TrafficListView::displayText(screen.list.record(0)));
+
+        screen.traffic.clearList();
+        QCOMPARE(list->childCount(), 0);
+        QVERIFY(!list->child(0));
     }
 };
 

@@ -47,3 +47,13 @@ QByteArray BareClient::roundTrip(const QByteArray& command)
     }
     return reply;
 }
+
+bool BareClient::appendRecord(const QByteArray& path, const QByteArray& bytes)
+{
+    const int fd = ::open(path.constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return false;
+    const bool written = ::write(fd, bytes.constData(), size_t(bytes.size())) == bytes.size();
+    ::close(fd);
+    return written;
+}

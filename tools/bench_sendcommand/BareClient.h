@@ -17,6 +17,10 @@ public:
     // or when nothing came for a second.
     QByteArray roundTrip(const QByteArray& command);
 
+    // What the program must also do for every record: open the file for appending,
+    // write the record's bytes, close it. False when the record was not written.
+    static bool appendRecord(const QByteArray& path, const QByteArray& bytes);
+
 private:
     int m_fd = -1;
 };

@@ -2,8 +2,8 @@
 
 #include "adapter_link/core/TrafficFile.h"
 
-LinkUnderTest::LinkUnderTest(const QString& trafficFilePath)
-    : m_traffic(m_list, TrafficFile(trafficFilePath)), m_link(m_port, m_traffic, m_clock, [] {})
+LinkUnderTest::LinkUnderTest(const QString& trafficFilePath, EventPump pump)
+    : m_traffic(m_list, TrafficFile(trafficFilePath)), m_link(m_port, m_traffic, m_clock, std::move(pump))
 {
     m_port.setCommPort(1);
     m_port.setPortOpen(true);

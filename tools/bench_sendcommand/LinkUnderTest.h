@@ -4,19 +4,20 @@
 #include "adapter_link/core/TrafficListModel.h"
 #include "adapter_link/core/TrafficLog.h"
 #include "platform/core/Clock.h"
+#include "platform/core/EventPump.h"
 #include "platform/core/MSComm.h"
 
 #include <QString>
 
 // The request road as the program builds it, on COM1: the serial port, both records of
-// the traffic, the system clock, and an event pump with nothing to run.
+// the traffic, the system clock, and the given event pump.
 class LinkUnderTest {
 public:
-    explicit LinkUnderTest(const QString& trafficFilePath);
+    LinkUnderTest(const QString& trafficFilePath, EventPump pump);
 
     bool isOpen() const { return m_port.portOpen() && !m_port.failed(); }
     QString send(const QString& command) { return m_link.SendCommand(command); }
-    int listedRecords() const { return m_list.rowCount(); }
+    TrafficLog& traffic() { return m_traffic; }
 
 private:
     MSComm m_port;

@@ -1,27 +1,35 @@
 // Developer tool: how fast requests go through SendCommand compared with the least a
-// client can do on the same kind of line, and what one request to a silent adapter
-// costs in CPU.
-//   bench_sendcommand [SECONDS per throughput run, default 3]
+// client can do on the same line, and what one request to a silent adapter costs in CPU.
+// The yardstick is a bare client that also appends both records of every request to a
+// file it opens and closes for each record, as the program must. Every throughput run
+// uses the same pseudo-terminal; the runs take turns, and each figure is the median.
+//   QT_QPA_PLATFORM=offscreen bench_sendcommand [SECONDS per run, default 0.4]
 #include "BareClient.h"
 #include "LinkUnderTest.h"
+#include "TrafficScreen.h"
 #include "support/FakeAdapter.h"
 
 #include "adapter_link/core/TrafficFile.h"
+#include "platform/core/Cp932.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QElapsedTimer>
-#include <QFileInfo>
+#include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <sys/resource.h>
+#include <vector>
 
 namespace {
 
 const QString kCommand = QStringLiteral("010C");
 const QByteArray kReply = QByteArrayLiteral("41 0C 1A F8 \r\r>");
 constexpr int kWarmUpRequests = 200;
+constexpr int kRounds = 7;
 
 struct Rate {
     double perSecond = 0;
@@ -47,33 +55,61 @@ Rate measure(const std::function<bool()>& roundTrip, double seconds)
     return rate;
 }
 
-void answerAtOnce(FakeAdapter& adapter)
-{
-    adapter.setRecording(false);
-    adapter.setReply(kCommand, {{0, kReply}});
-}
+// Where the list stands while SendCommand runs through the real event pump.
+enum class ListView { None, Hidden, Shown };
 
-Rate sendCommandRate(const QString& trafficFilePath, double seconds)
-{
-    FakeAdapter adapter;
-    answerAtOnce(adapter);
-    adapter.pointComPort(1);
-    LinkUnderTest link(trafficFilePath);
-    if (!link.isOpen())
-        qFatal("bench_sendcommand: cannot open the fake adapter's line");
-    return measure([&link] { return link.send(kCommand) == QLatin1String(kReply); }, seconds);
-}
+struct Bench {
+    FakeAdapter& adapter;
+    QString trafficFile;
+    double seconds;
 
-Rate bareClientRate(double seconds)
-{
-    FakeAdapter adapter;
-    answerAtOnce(adapter);
-    BareClient client(adapter.devicePath());
-    if (!client.isOpen())
-        qFatal("bench_sendcommand: cannot open the fake adapter's line");
-    const QByteArray command = kCommand.toLatin1();
-    return measure([&client, &command] { return client.roundTrip(command) == kReply; }, seconds);
-}
+    Rate bareClient(bool appendRecords) const
+    {
+        BareClient client(adapter.devicePath());
+        if (!client.isOpen())
+            qFatal("bench_sendcommand: cannot open the fake adapter's line");
+        const QByteArray command = kCommand.toLatin1();
+        const QByteArray path = QFile::encodeName(trafficFile);
+        // The records as the program writes them: CP932, CR LF after each.
+        const QByteArray requestRecord = Cp932::encode(QChar(0x2190) + kCommand) + "\r\n";
+        return measure(
+            [&] {
+                if (appendRecords && !BareClient::appendRecord(path, requestRecord))
+                    return false;
+                const QByteArray reply = client.roundTrip(command);
+                if (appendRecords && !BareClient::appendRecord(path, reply + "\r\n"))
+                    return false;
+                return reply == kReply;
+            },
+            seconds);
+    }
+
+    Rate sendCommand(const QString& file, std::optional<ListView> view) const
+    {
+        LinkUnderTest link(file, view ? defaultEventPump() : EventPump([] {}));
+        if (!link.isOpen())
+            qFatal("bench_sendcommand: cannot open the fake adapter's line");
+        std::optional<TrafficScreen> screen;
+        if (view && *view != ListView::None) {
+            screen.emplace(link.traffic());
+            screen->showList(*view == ListView::Shown);
+        }
+        return measure([&link] { return link.send(kCommand) == QLatin1String(kReply); }, seconds);
+    }
+};
+
+struct Case {
+    const char* name;
+    std::function<Rate()> run;
+    std::vector<Rate> rounds;
+
+    Rate median() const
+    {
+        std::vector<Rate> sorted = rounds;
+        std::sort(sorted.begin(), sorted.end(), [](const Rate& a, const Rate& b) { return a.perSecond < b.perSecond; });
+        return sorted[sorted.size() / 2];
+    }
+};
 
 double cpuSeconds(int who)
 {
@@ -88,7 +124,7 @@ void silentRequestCost(const QString& trafficFilePath)
     adapter.setRecording(false);
     adapter.setSilent(true);
     adapter.pointComPort(1);
-    LinkUnderTest link(trafficFilePath);
+    LinkUnderTest link(trafficFilePath, [] {});
     const double threadBefore = cpuSeconds(RUSAGE_THREAD);
     const double processBefore = cpuSeconds(RUSAGE_SELF);
     QElapsedTimer clock;
@@ -110,37 +146,55 @@ Rate trafficRecordRate(const QString& trafficFilePath, double seconds)
 
 void printRate(const char* what, const Rate& rate, const char* unit = "requests")
 {
-    std::printf("%s: %.1f %s/s (%.1f us each)", what, rate.perSecond, unit, 1e6 / rate.perSecond);
+    std::printf("%-58s %9.1f %s/s (%5.1f us each)", what, rate.perSecond, unit, 1e6 / rate.perSecond);
     if (rate.failures > 0)
         std::printf(", %ld with a wrong reply", rate.failures);
-    std::printf("\n");
 }
 
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    QCoreApplication app(argc, argv);
-    const double seconds = argc > 1 ? QString::fromLocal8Bit(argv[1]).toDouble() : 3.0;
+    QApplication app(argc, argv);
+    const double seconds = argc > 1 ? QString::fromLocal8Bit(argv[1]).toDouble() : 0.4;
     QTemporaryDir folder;
     const QString trafficFile = folder.filePath(QStringLiteral("rawdata.txt"));
     // Unwritable whoever runs the benchmark, root included, and turned down by the first
     // look at the folder: as near to no traffic file as the program can get.
     const QString unwritableFile = folder.filePath(QStringLiteral("missing-folder/rawdata.txt"));
 
-    const Rate withFile = sendCommandRate(trafficFile, seconds);
-    printRate("SendCommand", withFile);
-    std::printf("traffic file after it: %.1f MB\n", QFileInfo(trafficFile).size() / 1e6);
-    const Rate withoutFile = sendCommandRate(unwritableFile, seconds);
-    printRate("SendCommand, traffic file unwritable", withoutFile);
-    const Rate bare = bareClientRate(seconds);
-    printRate("bare client", bare);
+    FakeAdapter adapter;
+    adapter.setRecording(false);
+    adapter.setReply(kCommand, {{0, kReply}});
+    adapter.pointComPort(1);
+    const Bench bench{adapter, trafficFile, seconds};
 
-    std::printf("ratio SendCommand / bare client: %.2f\n", withFile.perSecond / bare.perSecond);
-    std::printf("ratio SendCommand without file / bare client: %.2f\n", withoutFile.perSecond / bare.perSecond);
-    std::printf("traffic file cost: %.1f us per request\n", 1e6 / withFile.perSecond - 1e6 / withoutFile.perSecond);
+    std::vector<Case> cases = {
+        {"reference: bare client, both records appended", [&] { return bench.bareClient(true); }, {}},
+        {"bare client alone", [&] { return bench.bareClient(false); }, {}},
+        {"SendCommand, nothing to pump, no list view", [&] { return bench.sendCommand(trafficFile, {}); }, {}},
+        {"SendCommand, same, traffic file unwritable", [&] { return bench.sendCommand(unwritableFile, {}); }, {}},
+        {"SendCommand, real event pump, no list view",
+         [&] { return bench.sendCommand(trafficFile, ListView::None); }, {}},
+        {"SendCommand, real event pump, list on a hidden tab",
+         [&] { return bench.sendCommand(trafficFile, ListView::Hidden); }, {}},
+        {"SendCommand, real event pump, list shown",
+         [&] { return bench.sendCommand(trafficFile, ListView::Shown); }, {}},
+    };
+    for (int round = 0; round < kRounds; ++round)
+        for (Case& c : cases) {
+            c.rounds.push_back(c.run());
+            QFile::remove(trafficFile);
+        }
+
+    const double reference = cases.front().median().perSecond;
+    std::printf("median of %d runs of %.1f s each, ratio to the reference:\n", kRounds, seconds);
+    for (const Case& c : cases) {
+        printRate(c.name, c.median());
+        std::printf("  %.2f x\n", c.median().perSecond / reference);
+    }
     printRate("TrafficFile::append alone", trafficRecordRate(trafficFile, seconds), "records");
-    printRate("TrafficFile::append alone, unwritable", trafficRecordRate(unwritableFile, seconds), "records");
+    std::printf("\n");
     silentRequestCost(trafficFile);
     return 0;
 }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "platform/ui/ScreenPace.h"
+
 #include <QImage>
 #include <QWidget>
+#include <vector>
 
 class QColor;
 class QPointF;
@@ -10,7 +13,9 @@ class QPointF;
 // (x 0 to 5000 from the left edge to the right, y -102 at the top to +2 at the bottom)
 // and scrolled by moving it within the frame. What is drawn is kept in an image behind
 // the widget, so another tab or a covering window loses nothing; painting only copies
-// that image.
+// that image. Strokes are handed in one by one as readings come, but drawn into the
+// image together: once a frame while the picture is in sight, and when it comes into
+// sight otherwise (a bounded number at most wait for that).
 class StripChartPicture : public QWidget {
     Q_OBJECT
 public:
@@ -33,10 +38,23 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    struct Stroke {
+        QPoint from;
+        QPoint to;
+        QRgb colour;
+        bool line;
+    };
+
+    void add(const Stroke& stroke);
+    void moveToLeft();
+    void drawWaiting();
+    void showDrawn();
     QPoint toPixels(const QPointF& user) const;
     QImage& image();
-    void repaintAround(const QPoint& a, const QPoint& b);
 
     QImage m_image;
+    std::vector<Stroke> m_waiting;
+    QRect m_drawnUnseen;
+    ScreenPace m_screen;
     int m_left = 0;
 };
