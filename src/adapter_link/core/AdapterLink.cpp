@@ -38,7 +38,9 @@ QString AdapterLink::SendCommand(const QString& command)
 void AdapterLink::recordLeftover()
 {
     QByteArray leftover = std::exchange(m_unclaimed, {});
-    leftover += m_port.input(kMaxReplyBytes - leftover.size());
+    // Asking whether anything waits costs one system call; reading an empty line two.
+    if (m_port.waitForInput(0))
+        leftover += m_port.input(kMaxReplyBytes - leftover.size());
     if (!leftover.isEmpty())
         m_traffic.recordReply(Cp932::decode(leftover));
 }

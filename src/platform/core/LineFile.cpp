@@ -23,7 +23,7 @@ bool folderMarkedReadOnly(const QString& path)
 }
 
 // A traffic record is written twice per request, so this stays at a handful of
-// system calls: open, look at the mark, write, close.
+// system calls: open, look at the mark (the superuser only), write, close.
 int openForAppending(const QString& path)
 {
     const QByteArray name = QFile::encodeName(path);
@@ -37,6 +37,11 @@ int openForAppending(const QString& path)
 
 bool markedReadOnly(int fd)
 {
+    // Without the superuser's override the open itself has already refused a file that
+    // nobody may write to, so only the superuser pays for looking at the mark.
+    static const bool openHonoursMark = ::geteuid() != 0;
+    if (openHonoursMark)
+        return false;
     struct stat file {};
     return ::fstat(fd, &file) != 0 || (file.st_mode & kAnyWrite) == 0;
 }

@@ -152,7 +152,10 @@ QByteArray MSComm::input(qsizetype maxBytes)
     // driver still holds.
     QByteArray bytes = m_port.bytesAvailable() <= maxBytes ? m_port.readAll() : m_port.read(maxBytes);
     bytes += drainDriver(maxBytes - bytes.size());
-    checkForHangUp();
+    // Nothing read may mean a line that hung up, which reads as empty too; a line that
+    // just brought bytes was alive, and a hang-up since shows at the next wait or write.
+    if (bytes.isEmpty())
+        checkForHangUp();
     return bytes;
 }
 
@@ -262,6 +265,10 @@ QByteArray MSComm::drainDriver(qsizetype maxBytes)
         const ssize_t got = ::read(m_port.handle(), chunk, wanted);
         if (got > 0) {
             bytes.append(chunk, got);
+            // A short read took all the driver held at that moment; asking again would
+            // only cost a system call per reply.
+            if (size_t(got) < wanted)
+                return bytes;
             continue;
         }
         if (got < 0 && errno == EINTR)
