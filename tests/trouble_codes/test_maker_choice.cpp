@@ -40,6 +40,18 @@ QStringList makers(const TroubleCodePage& page)
     return result;
 }
 
+// The program started on the description files, with a stored and a pending code
+// listed and the first one selected.
+TroubleCodePage& startWithCodesListed(AppRig& rig)
+{
+    makeDescriptionFiles(rig);
+    rig.app->start();
+    TroubleCodePage& page = *rig.app->window.troubleCodes;
+    page.lstDTC->addItems({"P0131", "P0300*"});
+    page.lstDTC->setCurrentRow(0);
+    return page;
+}
+
 QString lines(std::initializer_list<const char*> parts)
 {
     QString text;
@@ -83,11 +95,7 @@ private slots:
     void choosingAMakerSavesItAndShowsItsLines()
     {
         AppRig rig;
-        makeDescriptionFiles(rig);
-        rig.app->start();
-        TroubleCodePage& page = *rig.app->window.troubleCodes;
-        page.lstDTC->addItems({"P0131", "P0300*"});
-        page.lstDTC->setCurrentRow(0);
+        TroubleCodePage& page = startWithCodesListed(rig);
         QCOMPARE(page.txtDTC->toPlainText(),
                  lines({"-----英語表記（全メーカー共通）-----", "P0131 O2 Sensor Circuit Low Voltage (Bank 1 Sensor 1)", "",
                         "-----日本語表記（汎用）-----", "P0131 O2センサー回路 低電圧"}));
@@ -122,11 +130,7 @@ private slots:
     void clickingTheSelectedCodeReadsItAgainWithTheMakerNowShown()
     {
         AppRig rig;
-        makeDescriptionFiles(rig);
-        rig.app->start();
-        TroubleCodePage& page = *rig.app->window.troubleCodes;
-        page.lstDTC->addItems({"P0131", "P0300*"});
-        page.lstDTC->setCurrentRow(0);
+        TroubleCodePage& page = startWithCodesListed(rig);
         page.cboMake->setEditText("abc");
         QVERIFY(page.txtDTC->toPlainText().contains("（汎用）"));
 
