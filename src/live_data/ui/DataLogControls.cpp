@@ -5,7 +5,9 @@
 #include "main_window/core/modIniEdit.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -31,8 +33,12 @@ DataLogControls::DataLogControls(DataSettingsPage& page, DataLog& log, MessageBo
 
 QString DataLogControls::BrowseForFolder(QWidget* owner)
 {
-    const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-    return QFileDialog::getExistingDirectory(owner, QStringLiteral("フォルダを指定"), desktop,
+    // The dialog starts at the desktop; a desktop without its folder would leave the
+    // dialog with the folder's name typed in and nothing to confirm, so home stands in.
+    QString start = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    if (!QFileInfo(start).isDir())
+        start = QDir::homePath();
+    return QFileDialog::getExistingDirectory(owner, QStringLiteral("フォルダを指定"), start,
                                              QFileDialog::ShowDirsOnly);
 }
 
