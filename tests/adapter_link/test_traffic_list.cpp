@@ -9,6 +9,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QLabel>
 #include <QScrollBar>
 #include <QWheelEvent>
 #include <QTemporaryDir>
@@ -218,6 +219,7 @@ private slots:
         QAccessibleInterface* list = QAccessible::queryAccessibleInterface(&screen.view());
         QVERIFY(list);
         QCOMPARE(list->role(), QAccessible::List);
+        QCOMPARE(list->text(QAccessible::Name), screen.page.Label8->text());
         QCOMPARE(list->childCount(), 2);
         const QStringList shown = {QStringLiteral("←010C"), QStringLiteral("41 0C 1A F8   >")};
         for (int row = 0; row < 2; ++row) {

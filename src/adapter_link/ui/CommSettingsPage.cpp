@@ -52,6 +52,8 @@ CommSettingsPage::CommSettingsPage(QWidget* parent) : QWidget(parent)
     List1 = new TrafficListView(this);
     List1->setObjectName(QStringLiteral("List1"));
     Twips::place(List1, 2880, 420, 8775, 5580);
+    // The caption above names the list for assistive technology.
+    Label8->setBuddy(List1);
 
     // 256 x 64 pixels over the middle of the traffic list.
     Picture3 = Controls::label(this, QStringLiteral("Picture3"), QString(), 5347, 2730, 3840, 960);
