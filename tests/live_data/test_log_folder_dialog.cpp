@@ -1,4 +1,5 @@
 #include "live_data/ui/DataLogControls.h"
+#include "support/ScopedEnv.h"
 
 #include <QApplication>
 #include <QDir>
@@ -23,10 +24,8 @@ private slots:
     {
         QFETCH(bool, desktopExists);
         QTemporaryDir home;
-        const QByteArray oldHome = qgetenv("HOME");
-        const QByteArray oldDesktop = qgetenv("XDG_DESKTOP_DIR");
-        qputenv("HOME", QFile::encodeName(home.path()));
-        qunsetenv("XDG_DESKTOP_DIR");
+        const ScopedEnv homeFolder("HOME", QFile::encodeName(home.path()));
+        const ScopedEnv noDesktopSetting("XDG_DESKTOP_DIR", QByteArray());
         const QString desktop = home.filePath("Desktop");
         if (desktopExists)
             QVERIFY(QDir().mkpath(desktop));
@@ -42,9 +41,6 @@ private slots:
         });
         const QString chosen = DataLogControls::BrowseForFolder(nullptr);
 
-        qputenv("HOME", oldHome);
-        if (!oldDesktop.isNull())
-            qputenv("XDG_DESKTOP_DIR", oldDesktop);
         QCOMPARE(chosen, QString());
         QCOMPARE(QDir(shownFolder).absolutePath(), desktopExists ? desktop : QDir(home.path()).absolutePath());
     }

@@ -1,5 +1,6 @@
 #include "platform/core/MSComm.h"
 #include "support/FakeAdapter.h"
+#include "support/ScopedEnv.h"
 
 #include <QElapsedTimer>
 #include <QThread>
@@ -8,28 +9,6 @@
 #include <sys/resource.h>
 
 namespace {
-
-// Sets an environment variable for one test and puts the old value back.
-struct ScopedEnv {
-    ScopedEnv(const char* name, const QByteArray& value)
-        : name(name), wasSet(qEnvironmentVariableIsSet(name)), old(qgetenv(name))
-    {
-        if (value.isNull())
-            qunsetenv(name);
-        else
-            qputenv(name, value);
-    }
-    ~ScopedEnv()
-    {
-        if (wasSet)
-            qputenv(name, old);
-        else
-            qunsetenv(name);
-    }
-    const char* name;
-    bool wasSet;
-    QByteArray old;
-};
 
 double threadCpuMs()
 {
