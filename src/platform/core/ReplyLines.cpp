@@ -8,9 +8,13 @@ QStringList ReplyLines(const QString& reply)
     return reply.split(lineEnd, Qt::SkipEmptyParts);
 }
 
-bool LineBeginsWith(const QString& line, const QStringList& header)
+QStringList LineWords(const QString& line)
 {
-    const QStringList words = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    return line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+bool WordsBeginWith(const QStringList& words, const QStringList& header)
+{
     if (words.size() < header.size())
         return false;
     for (int i = 0; i < header.size(); ++i) {
@@ -18,6 +22,11 @@ bool LineBeginsWith(const QString& line, const QStringList& header)
             return false;
     }
     return true;
+}
+
+bool LineBeginsWith(const QString& line, const QStringList& header)
+{
+    return WordsBeginWith(LineWords(line), header);
 }
 
 std::optional<QString> FirstLineBeginningWith(const QString& reply, const QStringList& header)

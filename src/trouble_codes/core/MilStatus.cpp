@@ -16,11 +16,12 @@ const QStringList& lampAnswerHeader()
     return header;
 }
 
-// The status byte of one line beginning "41 01"; nullopt when it is missing or unreadable.
+// The status byte of a line; nullopt when the line does not begin "41 01", or its byte
+// is missing or unreadable.
 std::optional<quint32> statusByte(const QString& line)
 {
-    const QStringList words = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    if (words.size() <= kStatusByte)
+    const QStringList words = LineWords(line);
+    if (!WordsBeginWith(words, lampAnswerHeader()) || words.size() <= kStatusByte)
         return std::nullopt;
     return LeadingHexValue(words.at(kStatusByte));
 }
@@ -31,8 +32,6 @@ MilStatus ParseMilStatus(const QString& reply)
 {
     MilStatus status;
     for (const QString& line : ReplyLines(reply)) {
-        if (!LineBeginsWith(line, lampAnswerHeader()))
-            continue;
         const std::optional<quint32> value = statusByte(line);
         if (!value)
             continue;

@@ -39,7 +39,7 @@ QStringList lineWords(QString line)
 {
     if (line.endsWith(QLatin1Char('>')))
         line.chop(1);
-    return line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    return LineWords(line);
 }
 
 class AnswerCutter {
