@@ -31,10 +31,9 @@ QString AdapterLink::SendCommand(const QString& command)
 
 // What the adapter sent for the last request after it had given up, and what had come of
 // it before the time-out, belongs to that request, not to this one, and the traffic file
-// still gets every byte of it. It is read before
-// the command goes out: an adapter that is still busy when a character reaches it
-// abandons the old request and answers "STOPPED", so nothing of the old answer can
-// follow the command.
+// still gets every byte of it. It is read before the command goes out: an adapter that is
+// still busy when a character reaches it abandons the old request and answers "STOPPED",
+// so nothing of the old answer can follow the command.
 void AdapterLink::recordLeftover()
 {
     QByteArray leftover = std::exchange(m_unclaimed, {});

@@ -90,6 +90,12 @@ QRect TrafficListView::rowRect(int row) const
 {
     if (!isRowVisible(row))
         return {};
+    return rowBand(row);
+}
+
+// Where a row would be drawn, the one partly in sight below the last whole row included.
+QRect TrafficListView::rowBand(int row) const
+{
     return QRect(0, (row - m_top) * m_rowHeight, viewport()->width(), m_rowHeight);
 }
 
@@ -211,7 +217,7 @@ void TrafficListView::paintEvent(QPaintEvent*)
     QPainter painter(viewport());
     const int last = std::min(rowCount(), m_top + m_visibleRows + 1);
     for (int row = m_top; row < last; ++row) {
-        const QRect rect(0, (row - m_top) * m_rowHeight, viewport()->width(), m_rowHeight);
+        const QRect rect = rowBand(row);
         const bool selected = row == m_current;
         if (selected)
             painter.fillRect(rect, palette().brush(QPalette::Highlight));

@@ -57,6 +57,7 @@ private:
     void rowsReplaced();
     // The row that a navigation key leads to, -1 for a key that does not navigate.
     int rowForKey(int key) const;
+    QRect rowBand(int row) const;
     void selectByUser(int row);
     void measureRows();
     int visibleRowCount() const { return m_visibleRows; }
