@@ -70,10 +70,12 @@ void writeSettings(const QString& logFolder)
 {
     WriteIni(QStringLiteral("COMPort"), QStringLiteral("Port"), QStringLiteral("1"));
     WriteIni(QStringLiteral("COMPort"), QStringLiteral("Speed"), QStringLiteral("4"));
+    IniValues sensors;
     for (int i = 0; i < 71; ++i) {
         const bool chosen = std::find(std::begin(kSensors), std::end(kSensors), i) != std::end(kSensors);
-        WriteIni(QStringLiteral("Sensors"), QString::number(i), chosen ? QStringLiteral("1") : QStringLiteral("0"));
+        sensors.append({QString::number(i), chosen ? QStringLiteral("1") : QStringLiteral("0")});
     }
+    WriteIniValues(QStringLiteral("Sensors"), sensors);
     WriteIni(QStringLiteral("Log"), QStringLiteral("Enable"), QStringLiteral("1"));
     WriteIni(QStringLiteral("Log"), QStringLiteral("FileLocation"), logFolder);
 }
