@@ -3,7 +3,7 @@
 #include "adapter_link/ui/CommSettingsPage.h"
 #include "live_data/ui/DataSettingsPage.h"
 #include "live_data/ui/LiveDataPage.h"
-#include "main_window/core/modIniEdit.h"
+#include "platform/core/modIniEdit.h"
 #include "support/AppRig.h"
 #include "support/ConnectReplies.h"
 #include "trouble_codes/ui/TroubleCodePage.h"

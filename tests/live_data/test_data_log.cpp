@@ -3,7 +3,7 @@
 #include "live_data/core/DataLog.h"
 #include "live_data/ui/DataLogControls.h"
 #include "live_data/ui/DataSettingsPage.h"
-#include "main_window/core/modIniEdit.h"
+#include "platform/core/modIniEdit.h"
 #include "platform/core/Cp932.h"
 #include "support/MessageBoxRecorder.h"
 

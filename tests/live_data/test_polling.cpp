@@ -4,7 +4,7 @@
 #include "live_data/ui/GaugeBar.h"
 #include "live_data/ui/LiveDataPage.h"
 #include "live_data/ui/PanelFrame.h"
-#include "main_window/core/modIniEdit.h"
+#include "platform/core/modIniEdit.h"
 #include "platform/core/Cp932.h"
 #include "live_data/core/StripChart.h"
 #include "support/AppRig.h"

@@ -1,5 +1,5 @@
 // The maker list, the maker choice and the description box on the window.
-#include "main_window/core/modIniEdit.h"
+#include "platform/core/modIniEdit.h"
 #include "platform/core/Cp932.h"
 #include "support/AppRig.h"
 #include "trouble_codes/ui/TroubleCodePage.h"

@@ -6,7 +6,7 @@
 #include "support/FakeAdapter.h"
 #include "support/MessageBoxRecorder.h"
 
-#include "main_window/core/modIniEdit.h"
+#include "platform/core/modIniEdit.h"
 #include "main_window/ui/VantorqApp.h"
 #include "live_data/ui/LiveDataPage.h"
 #include "platform/core/Clock.h"

@@ -6,7 +6,7 @@
 #include "adapter_link/core/TrafficLog.h"
 #include "adapter_link/ui/CommSettingsPage.h"
 #include "live_data/ui/LiveDataPage.h"
-#include "main_window/core/modIniEdit.h"
+#include "platform/core/modIniEdit.h"
 #include "main_window/ui/frmMain.h"
 #include "platform/core/MSComm.h"
 

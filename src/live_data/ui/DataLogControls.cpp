@@ -2,7 +2,7 @@
 
 #include "live_data/core/DataLog.h"
 #include "live_data/ui/DataSettingsPage.h"
-#include "main_window/core/modIniEdit.h"
+#include "platform/core/modIniEdit.h"
 
 #include <QCheckBox>
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "live_data/ui/SensorChoice.h"
 
 #include "live_data/ui/DataSettingsPage.h"
-#include "main_window/core/modIniEdit.h"
+#include "platform/core/modIniEdit.h"
 
 #include <QListWidget>
 #include <QPushButton>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "live_data/core/SlotTable.h"
-#include "main_window/core/modIniEdit.h"
+#include "platform/core/modIniEdit.h"
 #include "platform/core/MessageBox.h"
 
 #include <QObject>

@@ -5,7 +5,7 @@
 #include "live_data/core/SlotTable.h"
 #include "live_data/ui/DataSettingsPage.h"
 #include "live_data/ui/SensorChoice.h"
-#include "main_window/core/modIniEdit.h"
+#include "platform/core/modIniEdit.h"
 #include "main_window/ui/frmMain.h"
 #include "platform/core/ProgramFolder.h"
 #include "trouble_codes/ui/MakerChoice.h"

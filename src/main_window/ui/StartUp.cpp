@@ -3,7 +3,7 @@
 #include "adapter_link/ui/AdapterConnection.h"
 #include "live_data/ui/GaugePanels.h"
 #include "live_data/ui/LiveDataPage.h"
-#include "main_window/core/modIniEdit.h"
+#include "platform/core/modIniEdit.h"
 #include "main_window/ui/SettingsLoader.h"
 #include "main_window/ui/frmMain.h"
 

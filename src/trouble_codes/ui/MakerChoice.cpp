@@ -1,6 +1,6 @@
 #include "trouble_codes/ui/MakerChoice.h"
 
-#include "main_window/core/modIniEdit.h"
+#include "platform/core/modIniEdit.h"
 #include "platform/core/ProgramFolder.h"
 #include "trouble_codes/core/DescriptionFiles.h"
 #include "trouble_codes/core/DescriptionLookup.h"

@@ -1,4 +1,4 @@
-#include "main_window/core/modIniEdit.h"
+#include "platform/core/modIniEdit.h"
 
 #include "platform/core/Cp932.h"
 #include "platform/core/ProfileFile.h"
