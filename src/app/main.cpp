@@ -2,6 +2,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/EventPump.h"
 #include "platform/ui/QtJapanese.h"
+#include "platform/ui/TerminationSignal.h"
 
 #include <QApplication>
 
@@ -13,6 +14,7 @@ int main(int argc, char* argv[])
 
     SystemClock clock;
     VantorqApp vantorq({clock, defaultEventPump(), {}, {}, {}, {}, {}});
+    const TerminationSignal termination(vantorq.window);
     vantorq.start();
     return QApplication::exec();
 }

@@ -23,6 +23,13 @@ void scriptAdapter(FakeAdapter& adapter)
     adapter.setReply("ate0", {{0, "ate0\rOK\r\r>"}});
 }
 
+// Sent by the adapter on its own; back once the bytes wait at the program's port.
+void arriveUnasked(AppRig& rig, const QByteArray& bytes)
+{
+    rig.adapter.sendNow(bytes);
+    QVERIFY(rig.app->port.waitForInput(10000));
+}
+
 QImage shown(QLabel* label)
 {
     return label->pixmap().toImage();
@@ -158,6 +165,71 @@ private slots:
         // The next connect opens the line at the new speed.
         w.comm->btnReConnect->click();
         QCOMPARE(rig.adapter.baudRate(), 38400);
+    }
+
+    // The press is handled while "atz" lets events run: by the button, and by the
+    // handler itself as start-up calls it.
+    void pressWhileAConnectWaitsDoesNothing_data()
+    {
+        QTest::addColumn<bool>("byButton");
+        QTest::newRow("button") << true;
+        QTest::newRow("handler") << false;
+    }
+
+    void pressWhileAConnectWaitsDoesNothing()
+    {
+        QFETCH(bool, byButton);
+        AppRig rig;
+        scriptAdapter(rig.adapter);
+        rig.adapter.setReply("atz", {{300, "\r\rELM327 v1.5\r\r>"}});
+        frmMain& w = rig.app->window;
+        bool enabledWhileWaiting = true;
+        rig.duringNextPump([&] {
+            enabledWhileWaiting = w.comm->btnReConnect->isEnabled();
+            if (byButton)
+                w.comm->btnReConnect->click();
+            else
+                rig.app->connection.btnReConnect_Click();
+        });
+
+        w.comm->btnReConnect->click();
+
+        QVERIFY(!enabledWhileWaiting);
+        QCOMPARE(rig.adapter.commands(), QStringList({"atz", "ate0", "AT SP 0"}));
+        QVERIFY(rig.app->linkState.blnConnected);
+        QVERIFY(!w.comm->btnReConnect->isEnabled());
+        QVERIFY(rig.boxes.shown().isEmpty());
+        QCOMPARE(rig.trafficList().size(), 6);
+    }
+
+    // What the adapter sent after the last request is recorded before the port closes,
+    // in the list it belongs to: a port change keeps it in view, a new connect records it
+    // before it empties the list.
+    void inputAfterTheLastRequestIsRecordedAtTheClose()
+    {
+        AppRig rig;
+        scriptAdapter(rig.adapter);
+        frmMain& w = rig.app->window;
+        w.comm->btnReConnect->click();
+
+        arriveUnasked(rig, "STOPPED\r\r>");
+        w.comm->Option1[1]->click();
+        QCOMPARE(rig.trafficList().last(), QStringLiteral("STOPPED\r\r>"));
+
+        w.comm->Option1[0]->click();
+        rig.adapter.setSilent(true);
+        w.comm->btnReConnect->click();
+        QCOMPARE(rig.boxes.texts(), QStringList{kFailed});
+        arriveUnasked(rig, "\r\rELM327 v1.5\r\r>");
+        rig.adapter.setSilent(false);
+        w.comm->btnReConnect->click();
+
+        QVERIFY(rig.app->linkState.blnConnected);
+        QCOMPARE(rig.trafficList().size(), 6);
+        QCOMPARE(rig.trafficList().first(), QStringLiteral("←atz"));
+        const QByteArray file = rig.fileBytes("rawdata.txt");
+        QVERIFY(file.contains("OK\r\r>\r\nSTOPPED\r\r>\r\n"));
+        QVERIFY(file.contains("ComPort Timeout\r\n\r\rELM327 v1.5\r\r>\r\n\x81\xA9" "atz\r\n"));
     }
 
     void portChoiceIsWrittenAndUsed()

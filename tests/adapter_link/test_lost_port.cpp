@@ -165,6 +165,56 @@ private slots:
         QVERIFY(w.comm->btnReConnect->isEnabled());
     }
 
+    // The user moves off the dead port and back and connects while the request that met
+    // it lets events run: its failure belongs to the connection before.
+    void failureNeverUndoesALaterConnect()
+    {
+        AppRig rig;
+        startConnected(rig);
+        frmMain& w = rig.app->window;
+        w.dataSettings->lstSensor->item(12)->setSelected(true);
+        w.dataSettings->Command5->click();
+        FakeAdapter back(QStringLiteral("ttyBACK"));
+        ScriptConnectReplies(back);
+        rig.duringNextPump([&] {
+            rig.adapter.hangUp();
+            back.pointComPort(1);
+            rig.duringNextPump([&] {
+                w.comm->Option1[1]->click();
+                w.comm->Option1[0]->click();
+                w.comm->btnReConnect->click();
+            });
+        });
+
+        w.liveData->optStart[0]->click();
+        QTRY_VERIFY(back.commands().size() == 3);
+        QTest::qWait(50);
+
+        QVERIFY(rig.app->linkState.blnConnected);
+        QVERIFY(!w.comm->btnReConnect->isEnabled());
+        QVERIFY(rig.boxes.shown().isEmpty());
+        QCOMPARE(rig.trafficList().first(), QStringLiteral("←atz"));
+    }
+
+    // The adapter pulled out mid-reply: what had come is kept, and the empty reply tells
+    // the failure.
+    void hangUpMidReplyKeepsWhatCame()
+    {
+        AppRig rig(1000);
+        startConnected(rig);
+        rig.adapter.setReply("010C", {{0, "41 0C 1A"}});
+        std::thread unplug([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            rig.adapter.hangUp();
+        });
+        const QString reply = rig.app->link.SendCommand("010C");
+        unplug.join();
+
+        QCOMPARE(reply, QString());
+        QCOMPARE(rig.trafficList().mid(rig.trafficList().size() - 3), QStringList({"←010C", "41 0C 1A", ""}));
+        QVERIFY(rig.fileBytes("rawdata.txt").endsWith("010C\r\n41 0C 1A\r\n\r\n"));
+    }
+
     void timeOutAloneChangesNothing()
     {
         AppRig rig;

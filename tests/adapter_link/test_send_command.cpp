@@ -126,6 +126,30 @@ private slots:
         QCOMPARE(rig.app->link.SendCommand("010D"), expected);
     }
 
+    // Too long to be a reply, it still reaches the list and the file whole, in records
+    // of at most the bound, before the request's own "ComPort Timeout".
+    void overlongReplyIsRecordedWhole()
+    {
+        AppRig rig;
+        rig.openPort();
+        QByteArray sent;
+        for (int i = 0; sent.size() < 2 * AdapterLink::kMaxReplyBytes + 100; ++i)
+            sent += QByteArray::number(i) + ' ';
+        sent += "\r>";
+        rig.adapter.setReply("0100", {{0, sent}});
+
+        QCOMPARE(rig.app->link.SendCommand("0100"), QStringLiteral("ComPort Timeout"));
+
+        QStringList records = rig.trafficList();
+        QCOMPARE(records.takeFirst(), QStringLiteral("←0100"));
+        QCOMPARE(records.takeLast(), QStringLiteral("ComPort Timeout"));
+        QVERIFY(records.size() >= 3);
+        for (const QString& piece : records)
+            QVERIFY(piece.size() <= AdapterLink::kMaxReplyBytes);
+        QCOMPARE(records.join(QString()).toLatin1(), sent);
+        QVERIFY(rig.fileBytes("rawdata.txt").endsWith("\r>\r\nComPort Timeout\r\n"));
+    }
+
     void silentAdapterTimesOutAfterMoreThanFiveSeconds()
     {
         AppRig rig;

@@ -1,14 +1,17 @@
 #include "adapter_link/core/ReplyBuffer.h"
 
-#include <algorithm>
+#include <utility>
 
-ReplyBuffer::ReplyBuffer(qsizetype capacity) : m_capacity(capacity) {}
+ReplyBuffer::ReplyBuffer(qsizetype capacity, Spill spill) : m_capacity(capacity), m_spill(std::move(spill))
+{
+}
 
 bool ReplyBuffer::take(const QByteArray& chunk)
 {
-    const qsizetype room = m_capacity - m_bytes.size();
-    if (chunk.size() > room)
+    if (m_bytes.size() + chunk.size() > m_capacity) {
         m_overflowed = true;
-    m_bytes.append(chunk.constData(), std::min(room, chunk.size()));
+        m_spill(std::exchange(m_bytes, {}));
+    }
+    m_bytes.append(chunk);
     return chunk.contains('>');
 }

@@ -1,23 +1,29 @@
 #pragma once
 
 #include <QByteArray>
+#include <functional>
 
-// The bytes of one reply as the reads bring them, kept up to a fixed size: a line that
-// floods without a prompt cannot make a request hold more than that.
+// The bytes of one reply as the reads bring them, held up to a fixed size: a line that
+// floods without a prompt cannot make a request hold more than that. What would not fit
+// is not dropped: the bytes held so far are handed on first, and holding starts again.
 class ReplyBuffer {
 public:
-    explicit ReplyBuffer(qsizetype capacity);
+    using Spill = std::function<void(const QByteArray&)>;
 
-    // Adds what one read brought, as far as there is room; true when that read holds
-    // the prompt. Only the new bytes are searched, never what came before.
+    // A read never brings more than `capacity` bytes.
+    ReplyBuffer(qsizetype capacity, Spill spill);
+
+    // Adds what one read brought; true when that read holds the prompt. Only the new
+    // bytes are searched, never what came before.
     bool take(const QByteArray& chunk);
 
-    // Bytes had to be dropped: the reply is no longer what the adapter sent.
+    // Bytes had to be handed on: what is held is no longer the adapter's whole reply.
     bool overflowed() const { return m_overflowed; }
     const QByteArray& bytes() const { return m_bytes; }
 
 private:
     QByteArray m_bytes;
     qsizetype m_capacity;
+    Spill m_spill;
     bool m_overflowed = false;
 };

@@ -5,10 +5,8 @@
 #include "adapter_link/core/LinkState.h"
 #include "adapter_link/core/TrafficLog.h"
 #include "adapter_link/ui/CommSettingsPage.h"
-#include "live_data/ui/LiveDataPage.h"
-#include "platform/core/modIniEdit.h"
-#include "main_window/ui/frmMain.h"
 #include "platform/core/MSComm.h"
+#include "platform/core/modIniEdit.h"
 
 #include <QAction>
 #include <QLabel>
@@ -22,10 +20,11 @@ const QString kInvalidPort = QStringLiteral("ポート番号が間違ってい�
 const QString kNoAnswer = QStringLiteral("通信に失敗しました。設定を確認してください。");
 }
 
-AdapterConnection::AdapterConnection(frmMain& window, AdapterLink& link, TrafficLog& traffic,
-                                     LinkState& state, MessageBoxFn messageBox, QObject* parent)
-    : QObject(parent), m_window(window), m_port(window.MSComm1), m_link(link), m_traffic(traffic),
-      m_state(state), m_messageBox(std::move(messageBox))
+AdapterConnection::AdapterConnection(ConnectionControls controls, MSComm& port, AdapterLink& link,
+                                     TrafficLog& traffic, LinkState& state, MessageBoxFn messageBox,
+                                     QObject* parent)
+    : QObject(parent), m_controls(controls), m_port(port), m_link(link), m_traffic(traffic), m_state(state),
+      m_messageBox(std::move(messageBox))
 {
     // The port starts closed, at COM1 and 9600 bit/s, as the first buttons say.
     m_port.setCommPort(1);
@@ -36,7 +35,7 @@ AdapterConnection::AdapterConnection(frmMain& window, AdapterLink& link, Traffic
 
 void AdapterConnection::wire()
 {
-    CommSettingsPage& page = *m_window.comm;
+    CommSettingsPage& page = m_controls.page;
     connect(page.btnReConnect, &QPushButton::clicked, this, [this] { btnReConnect_Click(); });
     // A selection made from code counts as the user's choice, so both follow the toggle.
     for (int i = 0; i < CommSettingsPage::kPortCount; ++i)
@@ -49,24 +48,29 @@ void AdapterConnection::wire()
             if (on)
                 Option2_Click(i);
         });
-    connect(m_window.Melmauto, &QAction::triggered, this, [this] { Melmauto_Click(); });
-    connect(m_window.timPicture, &QTimer::timeout, this, [this] { timPicture_Timer(); });
-    connect(m_window.timConnected, &QTimer::timeout, this, [this] { timConnected_Timer(); });
+    connect(&m_controls.Melmauto, &QAction::triggered, this, [this] { Melmauto_Click(); });
+    connect(&m_controls.timPicture, &QTimer::timeout, this, [this] { timPicture_Timer(); });
+    connect(&m_controls.timConnected, &QTimer::timeout, this, [this] { timConnected_Timer(); });
 }
 
 void AdapterConnection::btnReConnect_Click()
 {
+    // A connect inside a connect (a press handled while "atz" waits) would leave the
+    // outer one to judge a port that the inner one has opened and set up.
+    if (m_connecting)
+        return;
+    const QScopedValueRollback<bool> connecting(m_connecting, true);
+    m_controls.page.btnReConnect->setEnabled(false);
     m_lossNoticed = false;
+    // What the adapter sent since the last request belongs to the list being emptied.
+    m_link.closePort();
     m_traffic.clearList();
-    QLabel* banner = m_window.liveData->picConnect;
-    banner->setPixmap(m_window.picConnecting->pixmap());
-    banner->show();
+    m_controls.picConnect.setPixmap(m_controls.picConnecting.pixmap());
+    m_controls.picConnect.show();
 
-    m_port.setPortOpen(false);
-    const int openError = m_port.setPortOpen(true);
+    const int openError = m_link.openPort();
     if (openError == MSComm::ErrInvalidPortNumber) {
-        m_messageBox(MsgKind::Warning, kInvalidPort);
-        m_window.setTab(frmMain::TabComm);
+        refuseInvalidPort();
         return;
     }
     // A port that exists but cannot be opened (busy, no access) has no adapter behind
@@ -78,34 +82,40 @@ void AdapterConnection::btnReConnect_Click()
     }
 
     m_state.blnConnected = true;
-    m_window.comm->btnReConnect->setEnabled(false);
-    banner->setPixmap(m_window.picConnected->pixmap());
-    m_window.comm->Picture3->show();
-    m_window.timPicture->start();
-    m_window.timConnected->start();
+    m_controls.picConnect.setPixmap(m_controls.picConnected.pixmap());
+    m_controls.page.Picture3->show();
+    m_controls.timPicture.start();
+    m_controls.timConnected.start();
 }
 
 // False when the adapter did not answer its reset in time, or the port failed under
 // one of the requests or while events ran after them (a port change at that moment).
 bool AdapterConnection::initialiseAdapter()
 {
-    const QScopedValueRollback<bool> connecting(m_connecting, true);
     if (m_link.SendCommand(QStringLiteral("atz")) == AdapterLink::timeoutText() || m_port.failed())
         return false;
     m_link.SendCommand(QStringLiteral("ate0"));
     if (m_port.failed())
         return false;
-    if (m_window.Melmauto->isChecked())
+    if (m_controls.Melmauto.isChecked())
         m_link.SendCommand(QStringLiteral("AT SP 0"));
     return !m_port.failed();
+}
+
+void AdapterConnection::refuseInvalidPort()
+{
+    m_controls.page.btnReConnect->setEnabled(true);
+    m_messageBox(MsgKind::Warning, kInvalidPort);
+    emit commSettingsWanted();
 }
 
 void AdapterConnection::failConnect()
 {
     m_state.blnConnected = false;
-    m_window.liveData->picConnect->hide();
+    m_controls.picConnect.hide();
+    m_controls.page.btnReConnect->setEnabled(true);
     m_messageBox(MsgKind::Notice, kNoAnswer);
-    m_window.setTab(frmMain::TabComm);
+    emit commSettingsWanted();
 }
 
 // A port that fails under a request (the adapter unplugged, the line hung up) is a lost
@@ -124,15 +134,15 @@ void AdapterConnection::portFailed()
 void AdapterConnection::dropLink()
 {
     m_state.blnConnected = false;
-    m_window.liveData->optStart[1]->setChecked(true);
-    m_window.comm->btnReConnect->setEnabled(true);
+    m_controls.page.btnReConnect->setEnabled(true);
+    emit connectionLost();
 }
 
 // The tick must not go on sending to a port that is closed until the next connect.
 void AdapterConnection::stopPollingAndClosePort()
 {
     dropLink();
-    m_port.setPortOpen(false);
+    m_link.closePort();
 }
 
 void AdapterConnection::Option1_Click(int index)
@@ -153,17 +163,17 @@ void AdapterConnection::Melmauto_Click()
 {
     // The action has already moved its check mark; the setting follows it.
     WriteIni(QStringLiteral("Protocol"), QStringLiteral("Initialize"),
-             m_window.Melmauto->isChecked() ? QStringLiteral("On") : QStringLiteral("Off"));
+             m_controls.Melmauto.isChecked() ? QStringLiteral("On") : QStringLiteral("Off"));
 }
 
 void AdapterConnection::timPicture_Timer()
 {
-    m_window.timPicture->stop();
-    m_window.liveData->picConnect->hide();
+    m_controls.timPicture.stop();
+    m_controls.picConnect.hide();
 }
 
 void AdapterConnection::timConnected_Timer()
 {
-    m_window.timConnected->stop();
-    m_window.comm->Picture3->hide();
+    m_controls.timConnected.stop();
+    m_controls.page.Picture3->hide();
 }

@@ -7,6 +7,7 @@
 #include "platform/ui/QtMessageBox.h"
 
 #include <QDesktopServices>
+#include <QRadioButton>
 #include <QTimer>
 #include <QUrl>
 
@@ -36,7 +37,9 @@ VantorqApp::VantorqApp(Platform platform)
       traffic(trafficList, TrafficFile(programFile(QStringLiteral("rawdata.txt")))),
       link(port, traffic, platform.clock, platform.pump),
       messageBox(chooseMessageBox(platform, &window)),
-      connection(window, link, traffic, linkState, messageBox),
+      connection({*window.comm, *window.Melmauto, *window.timPicture, *window.timConnected,
+                  *window.liveData->picConnect, *window.picConnecting, *window.picConnected},
+                 port, link, traffic, linkState, messageBox),
       troubleCodeReader(*window.troubleCodes, link, messageBox),
       makerChoice(*window.troubleCodes),
       helpMenu(window, chooseOpenUrl(platform)),
@@ -51,6 +54,11 @@ VantorqApp::VantorqApp(Platform platform)
       startUp(window, gaugePanels, settingsLoader, connection, platform.pump)
 {
     window.comm->showTraffic(traffic);
+    QObject::connect(&connection, &AdapterConnection::connectionLost, &window,
+                     [this] { window.liveData->optStart[1]->setChecked(true); });
+    QObject::connect(&connection, &AdapterConnection::commSettingsWanted, &window,
+                     [this] { window.setTab(frmMain::TabComm); });
+    QObject::connect(&window, &frmMain::unloading, &window, [this] { link.closePort(); });
     QObject::connect(window.timAquire, &QTimer::timeout, &pollingTick, [this] { pollingTick.timAquire_Timer(); });
 }
 

@@ -143,6 +143,7 @@ void frmMain::closeEvent(QCloseEvent* event)
 
 void frmMain::QueryUnload()
 {
+    emit unloading();
     // The port is the one thing held open between events; files are opened and
     // closed within each record.
     MSComm1.setPortOpen(false);

@@ -54,6 +54,10 @@ public:
     int tab() const;
     void setTab(int index);
 
+signals:
+    // The program is about to end: the last chance to record what it holds.
+    void unloading();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 

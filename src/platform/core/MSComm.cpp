@@ -98,6 +98,7 @@ QString MSComm::settings() const
 
 int MSComm::setPortOpen(bool open)
 {
+    m_salvaged.clear();
     if (!open) {
         if (m_port.isOpen()) {
             const QSignalBlocker quiet(m_port);
@@ -147,7 +148,7 @@ QByteArray MSComm::input()
 QByteArray MSComm::input(qsizetype maxBytes)
 {
     if (!deviceUsable())
-        return {};
+        return takeSalvaged(maxBytes);
     // Whatever the event loop fetched while the window was idle is older than what the
     // driver still holds.
     QByteArray bytes = m_port.bytesAvailable() <= maxBytes ? m_port.readAll() : m_port.read(maxBytes);
@@ -293,5 +294,20 @@ void MSComm::checkForHangUp()
 void MSComm::letGoOfFailedDevice()
 {
     const QSignalBlocker quiet(m_port);
+    m_salvaged += m_port.readAll();
+    // The driver may still hold the last bytes that came before the line went.
+    char chunk[4096];
+    ssize_t got = 0;
+    while (m_salvaged.size() < kReadBufferBytes
+           && ((got = ::read(m_port.handle(), chunk, sizeof chunk)) > 0 || (got < 0 && errno == EINTR)))
+        if (got > 0)
+            m_salvaged.append(chunk, got);
     m_port.close();
+}
+
+QByteArray MSComm::takeSalvaged(qsizetype maxBytes)
+{
+    QByteArray taken = m_salvaged.left(maxBytes);
+    m_salvaged.remove(0, taken.size());
+    return taken;
 }

@@ -22,7 +22,8 @@
 // When the device hangs up or vanishes while open (adapter unplugged), the port stays
 // "open" as far as portOpen() tells, but the device is let go at once: output(), input()
 // and waitForInput() fail without waiting and failed() is true until the port is closed
-// and opened again. Letting go matters even when nobody is talking to the port: a hung-up
+// and opened again. What the device had sent before it went is kept: input() still hands
+// it over once. Letting go matters even when nobody is talking to the port: a hung-up
 // tty stays readable for ever, and QSerialPort's read notifier would spin on it.
 class MSComm
 {
@@ -87,8 +88,11 @@ private:
     QByteArray drainDriver(qsizetype maxBytes);
     void checkForHangUp();
     void letGoOfFailedDevice();
+    QByteArray takeSalvaged(qsizetype maxBytes);
 
     QSerialPort m_port;
+    // What a device that failed had sent and nobody had read yet.
+    QByteArray m_salvaged;
     int m_commPort = 1;
     LineSettings m_line;
     bool m_open = false; // what portOpen() tells; stays true after a hang-up
