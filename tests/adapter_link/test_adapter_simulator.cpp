@@ -1,6 +1,7 @@
 #include "adapter_simulator/SimulatedCar.h"
 #include "platform/core/MSComm.h"
 #include "support/FakeAdapter.h"
+#include "support/Patience.h"
 
 #include <QElapsedTimer>
 #include <QRegularExpression>
@@ -37,7 +38,7 @@ QByteArray readUntilPrompt(MSComm& port)
     QByteArray collected;
     QElapsedTimer clock;
     clock.start();
-    while (!collected.contains('>') && clock.elapsed() < 3000) {
+    while (!collected.contains('>') && clock.elapsed() < kPatienceMs) {
         port.waitForInput(100);
         collected += port.input();
     }
@@ -198,6 +199,7 @@ void TestAdapterSimulator::responderAnswersWhatTheScriptDoesNot()
 
     adapter.setSilent(true);
     port.output("0101\r");
+    QVERIFY(adapter.waitForCommand(QStringLiteral("0101")));
     QVERIFY(!port.waitForInput(200));
     QCOMPARE(adapter.commands().last(), QStringLiteral("0101"));
 }

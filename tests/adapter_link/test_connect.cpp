@@ -5,6 +5,7 @@
 #include "platform/core/modIniEdit.h"
 #include "support/AppRig.h"
 #include "support/ConnectReplies.h"
+#include "support/Patience.h"
 
 #include <QAction>
 #include <QLabel>
@@ -71,7 +72,7 @@ private slots:
         QVERIFY(rig.boxes.shown().isEmpty());
 
         // Both banners go about a second later, and the timers with them.
-        QTRY_VERIFY_WITH_TIMEOUT(w.liveData->picConnect->isHidden() && w.comm->Picture3->isHidden(), 2500);
+        QTRY_VERIFY_WITH_TIMEOUT(w.liveData->picConnect->isHidden() && w.comm->Picture3->isHidden(), kPatienceMs);
         QVERIFY(!w.timPicture->isActive() && !w.timConnected->isActive());
         QVERIFY(!w.comm->btnReConnect->isEnabled());
     }
@@ -98,11 +99,11 @@ private slots:
         qunsetenv("VANTORQ_COM8");
     }
 
-    void adapterAnsweringAfterSevenSecondsFails()
+    void adapterAnsweringAfterTheTimeOutFails()
     {
         AppRig rig;
         scriptAdapter(rig.adapter);
-        rig.adapter.setReply("atz", {{rig.clock.realMsecs(7), "\r\rELM327 v1.5\r\r>"}});
+        rig.adapter.setReply("atz", {});
         frmMain& w = rig.app->window;
         rig.app->linkState.blnConnected = true;
 
@@ -118,7 +119,9 @@ private slots:
         QVERIFY(rig.app->port.portOpen());
 
         // The late answer is a record of its own; the next request gets its own reply.
-        QTest::qWait(rig.clock.realMsecs(2.5));
+        const QByteArray late = "\r\rELM327 v1.5\r\r>";
+        rig.adapter.sendNow(late);
+        QVERIFY(rig.adapter.waitUntilUnread(late.size()));
         QCOMPARE(rig.app->link.SendCommand("0101"), QStringLiteral("NO DATA\r\r>"));
         QCOMPARE(rig.trafficList(),
                  QStringList({"←atz", "ComPort Timeout", "\r\rELM327 v1.5\r\r>", "←0101", "NO DATA\r\r>"}));

@@ -6,6 +6,7 @@
 #include "platform/core/modIniEdit.h"
 #include "support/AppRig.h"
 #include "support/ConnectReplies.h"
+#include "support/Patience.h"
 #include "trouble_codes/ui/TroubleCodePage.h"
 
 #include <QFileInfo>
@@ -16,7 +17,6 @@
 #include <QTimer>
 #include <QtTest>
 
-#include <chrono>
 #include <thread>
 
 namespace {
@@ -42,13 +42,15 @@ void atPump(AppRig& rig, int n, std::function<void()> action)
         rig.duringNextPump([&rig, n, action] { atPump(rig, n - 1, action); });
 }
 
-// Unplugs the adapter while the request about to be sent waits for its silent answer.
-std::thread hangUpWhileWaiting(FakeAdapter& adapter)
+// Unplugs the adapter while the command about to be sent waits for its silent answer.
+// Until then the clock stands still: no time-out can come first, however slow the machine.
+std::thread hangUpWhileWaiting(AppRig& rig, const QString& command)
 {
-    adapter.setSilent(true);
-    return std::thread([&adapter] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        adapter.hangUp();
+    rig.adapter.setSilent(true);
+    rig.clock.holdWhile([&rig] { return !rig.adapter.hungUp(); });
+    return std::thread([&rig, command] {
+        rig.adapter.waitForCommand(command);
+        rig.adapter.hangUp();
     });
 }
 
@@ -74,10 +76,10 @@ private slots:
             w.dataSettings->lstSensor->item(row)->setSelected(true);
         w.dataSettings->Command5->click();
         w.liveData->optStart[0]->click();
-        QTRY_VERIFY(rig.adapter.commands().size() > 9);
+        QTRY_VERIFY_WITH_TIMEOUT(rig.adapter.commands().size() > 9, kPatienceMs);
 
         rig.duringNextPump([&] { rig.adapter.hangUp(); });
-        QTRY_VERIFY(w.liveData->optStart[1]->isChecked());
+        QTRY_VERIFY_WITH_TIMEOUT(w.liveData->optStart[1]->isChecked(), kPatienceMs);
         QTest::qWait(50);
 
         QCOMPARE(rig.boxes.texts(), QStringList{kFailed});
@@ -92,7 +94,9 @@ private slots:
         FakeAdapter back(QStringLiteral("ttyBACK"));
         ScriptConnectReplies(back);
         back.pointComPort(1);
+        rig.clock.holdWhile([&back] { return back.replyOnItsWay(); });
         w.comm->btnReConnect->click();
+        rig.clock.holdWhile({});
         QVERIFY(rig.app->linkState.blnConnected);
         QCOMPARE(back.commands(), QStringList({"atz", "ate0", "AT SP 0"}));
         QCOMPARE(rig.boxes.texts(), QStringList{kFailed});
@@ -113,7 +117,7 @@ private slots:
         startConnected(rig);
         TroubleCodePage& page = *rig.app->window.troubleCodes;
 
-        std::thread unplug = hangUpWhileWaiting(rig.adapter);
+        std::thread unplug = hangUpWhileWaiting(rig, clear ? QStringLiteral("04") : QStringLiteral("0101"));
         (clear ? page.btnClearDTC : page.btnReadDTC)->click();
         unplug.join();
 
@@ -143,7 +147,7 @@ private slots:
         frmMain& w = rig.app->window;
         std::thread unplug;
         if (pump == 0)
-            unplug = hangUpWhileWaiting(rig.adapter);
+            unplug = hangUpWhileWaiting(rig, QStringLiteral("atz"));
         else
             atPump(rig, pump, [&] {
                 if (changePort)

@@ -2,15 +2,14 @@
 #include "adapter_link/core/AdapterLink.h"
 #include "platform/core/Cp932.h"
 #include "support/AppRig.h"
-
-#include "platform/core/Clock.h"
+#include "support/DrivenClock.h"
+#include "support/Patience.h"
+#include "support/SecondPerWaitClock.h"
 
 #include <QFile>
 #include <QtTest>
 
-#include <atomic>
 #include <thread>
-#include <unistd.h>
 
 using Chunk = FakeAdapter::Chunk;
 using Reply = FakeAdapter::Reply;
@@ -33,52 +32,35 @@ constexpr bool kHeapKeepsFreedMemory = true;
 constexpr bool kHeapKeepsFreedMemory = false;
 #endif
 
-// Stands still at its first second until asked once, then is far past any time-out.
-class JumpingClock : public Clock {
-public:
-    qint64 currentSecond() override { return m_asked++ == 0 ? 100 : 200; }
-    int msecsToNextSecond() override { return 2000; }
+// The adapter's flood moves the clock on a second for every so many bytes it has sent,
+// so the time-out falls while the flood still runs, once a fixed amount has come.
+constexpr qint64 kFloodPerSecond = 4 * kMiB;
 
-private:
-    int m_asked = 0;
-};
-
-qint64 residentBytes()
+QByteArray statusField(const char* name)
 {
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly))
-        return 0;
-    const QList<QByteArray> fields = statm.readAll().split(' ');
-    return fields.size() > 1 ? fields[1].toLongLong() * sysconf(_SC_PAGESIZE) : 0;
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return {};
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith(name))
+            return line.mid(qstrlen(name)).trimmed();
+    }
+    return {};
 }
 
-// The highest resident size seen while it runs: a reply that grew and was freed again
-// before the request returned would not show in a reading taken afterwards.
-class PeakResidentBytes {
-public:
-    PeakResidentBytes()
-        : m_sampler([this] {
-              while (!m_done) {
-                  m_peak = std::max(m_peak.load(), residentBytes());
-                  std::this_thread::sleep_for(std::chrono::milliseconds(2));
-              }
-          })
-    {
-    }
-    ~PeakResidentBytes() { stop(); }
-    qint64 stop()
-    {
-        m_done = true;
-        if (m_sampler.joinable())
-            m_sampler.join();
-        return m_peak;
-    }
+// Resident sizes in bytes, read from "VmRSS:   1234 kB".
+qint64 residentField(const char* name)
+{
+    return statusField(name).split(' ').value(0).toLongLong() * 1024;
+}
 
-private:
-    std::atomic<bool> m_done{false};
-    std::atomic<qint64> m_peak{0};
-    std::thread m_sampler;
-};
+// The kernel keeps the highest resident size itself, so a reply that grew and was freed
+// again before the request returned still shows, however seldom anyone looks.
+bool resetPeakResident()
+{
+    QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
+    return clearRefs.open(QIODevice::WriteOnly) && clearRefs.write("5") == 1;
+}
 }
 
 class SendCommandTest : public QObject {
@@ -109,8 +91,8 @@ private slots:
                                    << QStringLiteral("41 0D 3C \r\r>");
         QTest::newRow("text after the prompt in the same read")
             << Reply{{0, "41 0D 3C \r\r>STOPPED\r"}} << QStringLiteral("41 0D 3C \r\r>STOPPED\r");
-        QTest::newRow("prompt inside a status text") << Reply{{0, "SEARCH>ING"}, {200, "...\r>"}}
-                                                     << QStringLiteral("SEARCH>ING");
+        // The rest of the status would come in a later read.
+        QTest::newRow("prompt inside a status text") << Reply{{0, "SEARCH>ING"}} << QStringLiteral("SEARCH>ING");
         // Cut to the bound, it is no longer the adapter's reply.
         QTest::newRow("beyond the bound of one reply")
             << Reply{{0, QByteArray(AdapterLink::kMaxReplyBytes, 'A') + "\r>"}} << QStringLiteral("ComPort Timeout");
@@ -150,31 +132,33 @@ private slots:
         QVERIFY(rig.fileBytes("rawdata.txt").endsWith("\r>\r\nComPort Timeout\r\n"));
     }
 
+    // Counted on a clock where every wait lasts one second: the sixth is the last.
     void silentAdapterTimesOutAfterMoreThanFiveSeconds()
     {
         AppRig rig;
         rig.openPort();
         rig.adapter.setSilent(true);
-        const QString reply = rig.app->link.SendCommand("0105");
-        const double waited = rig.clock.elapsedSeconds();
-        QCOMPARE(reply, QStringLiteral("ComPort Timeout"));
-        QVERIFY2(waited > 5.0 && waited <= 6.5, qPrintable(QString::number(waited)));
+        SecondPerWaitClock clock;
+        AdapterLink link(rig.app->port, rig.app->traffic, clock, [] {});
+        QCOMPARE(link.SendCommand("0105"), QStringLiteral("ComPort Timeout"));
+        QCOMPARE(clock.secondsWaited(), 6);
         QCOMPARE(rig.fileBytes("rawdata.txt"), record("←0105") + record("ComPort Timeout"));
     }
 
-    // The polling pattern: the next request goes out while the late answer is still on
-    // its way, and the one after finds it waiting in the input.
+    // The polling pattern: the late answer comes while the next request is being done,
+    // and the one after finds it waiting in the input.
     void lateReplyIsARecordOfItsOwn()
     {
         AppRig rig;
         rig.openPort();
         const QByteArray late = "\r\rELM327 v1.5\r\r>";
-        rig.adapter.setReply("atz", {{rig.clock.realMsecs(7), late}});
+        rig.adapter.setReply("atz", {});
         rig.adapter.setReply("0100", {{0, "41 00 BE 1F B8 10 \r\r>"}});
         rig.adapter.setReply("0101", {{0, "41 01 00 07 65 04 \r\r>"}});
         QCOMPARE(rig.app->link.SendCommand("atz"), QStringLiteral("ComPort Timeout"));
         QCOMPARE(rig.app->link.SendCommand("0100"), QStringLiteral("41 00 BE 1F B8 10 \r\r>"));
-        QTest::qWait(rig.clock.realMsecs(2.5));
+        rig.adapter.sendNow(late);
+        QVERIFY(rig.adapter.waitUntilUnread(late.size()));
         QCOMPARE(rig.app->link.SendCommand("0101"), QStringLiteral("41 01 00 07 65 04 \r\r>"));
 
         const QStringList records{"←atz", "ComPort Timeout", "←0100", "41 00 BE 1F B8 10 \r\r>",
@@ -192,10 +176,12 @@ private slots:
     {
         AppRig rig;
         rig.openPort();
-        rig.adapter.setReply("010C", {{rig.clock.realMsecs(4), "41 0C "}, {rig.clock.realMsecs(3), "1A F8 \r\r>"}});
+        const QByteArray rest = "1A F8 \r\r>";
+        rig.adapter.setReply("010C", {{0, "41 0C "}});
         rig.adapter.setReply("010D", {{0, "41 0D 3C \r\r>"}});
         QCOMPARE(rig.app->link.SendCommand("010C"), QStringLiteral("ComPort Timeout"));
-        QTest::qWait(rig.clock.realMsecs(2.5));
+        rig.adapter.sendNow(rest);
+        QVERIFY(rig.adapter.waitUntilUnread(rest.size()));
         QCOMPARE(rig.app->link.SendCommand("010D"), QStringLiteral("41 0D 3C \r\r>"));
         QCOMPARE(rig.trafficList(),
                  QStringList({"←010C", "ComPort Timeout", "41 0C 1A F8 \r\r>", "←010D", "41 0D 3C \r\r>"}));
@@ -206,7 +192,7 @@ private slots:
         AppRig rig;
         rig.openPort();
         rig.adapter.sendNow("STALE\r");
-        QTest::qWait(50);
+        QVERIFY(rig.adapter.waitUntilUnread(6));
         rig.adapter.setReply("0100", {{0, "41 00 BE 1F B8 10 \r\r>"}});
         QCOMPARE(rig.app->link.SendCommand("0100"), QStringLiteral("41 00 BE 1F B8 10 \r\r>"));
         QCOMPARE(rig.trafficList(), QStringList({"STALE\r", "←0100", "41 00 BE 1F B8 10 \r\r>"}));
@@ -220,61 +206,69 @@ private slots:
         AppRig rig;
         rig.openPort();
         rig.adapter.setReply("010C", {{30, "41 0C 1A F8 \r\r>"}});
-        JumpingClock clock;
+        // Stands still at its first second until asked again, then is far past any time-out.
+        int asked = 0;
+        DrivenClock clock([&asked] { return asked++ == 0 ? 100 : 200; }, kPatienceMs);
         AdapterLink link(rig.app->port, rig.app->traffic, clock, [] {});
         QCOMPARE(link.SendCommand("010C"), QStringLiteral("41 0C 1A F8 \r\r>"));
     }
 
     void floodWithoutPromptKeepsMemoryFlatAndTimesOut()
     {
-        AppRig rig(200);
+        AppRig rig;
         rig.openPort();
         rig.adapter.setResponder([&](const QString&) {
             rig.adapter.startFlood(QByteArray(4096, 'A'));
             return Reply{};
         });
-        const qint64 before = residentBytes();
-        PeakResidentBytes peak;
-        const QString reply = rig.app->link.SendCommand("0100");
-        const qint64 highest = peak.stop();
+        DrivenClock clock([&] { return rig.adapter.floodedBytes() / kFloodPerSecond; }, kPatienceMs);
+        AdapterLink link(rig.app->port, rig.app->traffic, clock, [] {});
+        QVERIFY(resetPeakResident());
+        const qint64 before = residentField("VmRSS:");
+        const QString reply = link.SendCommand("0100");
+        const qint64 grown = residentField("VmHWM:") - before;
         rig.adapter.stopFlood();
 
         QCOMPARE(reply, QStringLiteral("ComPort Timeout"));
-        QVERIFY2(rig.clock.elapsedSeconds() > 5.0, qPrintable(QString::number(rig.clock.elapsedSeconds())));
-        const qint64 flooded = rig.adapter.floodedBytes();
-        const qint64 grown = highest - before;
-        QVERIFY2(flooded > 32 * kMiB, qPrintable(QString::number(flooded)));
+        // More than five seconds on the flood's clock: at least six times its bytes came.
+        QVERIFY2(clock.lastSecond() > AdapterLink::kTimeoutSeconds, qPrintable(QString::number(clock.lastSecond())));
         if (!kHeapKeepsFreedMemory)
-            QVERIFY2(grown < 8 * kMiB, qPrintable(QStringLiteral("grew %1 bytes while %2 came").arg(grown).arg(flooded)));
+            QVERIFY2(grown < 8 * kMiB, qPrintable(QStringLiteral("grew %1 bytes").arg(grown)));
         QCOMPARE(rig.trafficList(), QStringList({"←0100", "ComPort Timeout"}));
     }
 
+    // Counted on a clock where every wait lasts one second: not one wait began.
     void closedPortGivesEmptyTextAtOnce()
     {
         AppRig rig;
-        QElapsedTimer timer;
-        timer.start();
-        QCOMPARE(rig.app->link.SendCommand("0101"), QString());
-        QVERIFY(timer.elapsed() < 500);
+        SecondPerWaitClock clock;
+        AdapterLink link(rig.app->port, rig.app->traffic, clock, [] {});
+        QCOMPARE(link.SendCommand("0101"), QString());
+        QCOMPARE(clock.secondsWaited(), 0);
         QVERIFY(rig.adapter.received().isEmpty());
         QCOMPARE(rig.trafficList(), QStringList({QStringLiteral("←0101"), QString()}));
         QCOMPARE(rig.fileBytes("rawdata.txt"), record("←0101") + "\r\n");
     }
 
+    // The hang-up has to be seen by the blocked wait itself, without events: the wait
+    // would block far longer than the test runs, and no time-out falls before it.
     void lineHangingUpMidWaitGivesEmptyText()
     {
         AppRig rig;
         rig.openPort();
         rig.adapter.setSilent(true);
-        // The hang-up has to be seen by the blocked wait itself, without events.
+        QElapsedTimer waited;
+        waited.start();
+        DrivenClock clock([&waited] { return waited.elapsed() > kPatienceMs ? 100 : 0; }, kPatienceMs);
+        AdapterLink link(rig.app->port, rig.app->traffic, clock, [] {});
         std::thread unplug([&] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            rig.adapter.waitForCommand("0101");
             rig.adapter.hangUp();
         });
-        const QString reply = rig.app->link.SendCommand("0101");
+        const QString reply = link.SendCommand("0101");
         unplug.join();
         QCOMPARE(reply, QString());
-        QVERIFY(rig.clock.elapsedSeconds() < 5);
+        QVERIFY2(waited.elapsed() < kPatienceMs, qPrintable(QString::number(waited.elapsed())));
     }
 
     void readOnlyTrafficFileLosesOnlyTheFile()

@@ -1,5 +1,6 @@
-// The time-out on the real clock: more than five and at most six seconds, spent
-// blocked on the port rather than busy.
+// The time-out on the real clock: more than five seconds, spent blocked on the port
+// rather than busy. That it ends by the sixth second is counted on a test clock (the
+// sending tests): on a busy machine the real wait may run on past it.
 #include "adapter_link/core/AdapterLink.h"
 #include "adapter_link/core/TrafficFile.h"
 #include "adapter_link/core/TrafficListModel.h"
@@ -46,7 +47,7 @@ private slots:
         const qint64 waited = timer.elapsed();
 
         QCOMPARE(reply, QStringLiteral("ComPort Timeout"));
-        QVERIFY2(waited > 5000 && waited <= 6300, qPrintable(QString::number(waited)));
+        QVERIFY2(waited > 5000, qPrintable(QString::number(waited)));
         QVERIFY2(cpu < 0.1, qPrintable(QString::number(cpu)));
     }
 };

@@ -6,6 +6,7 @@
 #include "adapter_link/core/TrafficLog.h"
 #include "adapter_link/ui/CommSettingsPage.h"
 #include "adapter_link/ui/TrafficListView.h"
+#include "support/Patience.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -102,7 +103,7 @@ private slots:
         QVERIFY(screen.view().isRowVisible(newest));
         QVERIFY(!screen.view().isRowVisible(0));
         // The scroll bar follows within a frame.
-        QTRY_COMPARE(screen.bar().maximum(), screen.list.rowCount() - screen.rowsInSight());
+        QTRY_COMPARE_WITH_TIMEOUT(screen.bar().maximum(), screen.list.rowCount() - screen.rowsInSight(), kPatienceMs);
         QCOMPARE(screen.bar().value(), screen.bar().maximum());
         screen.traffic.clearList();
         QCOMPARE(screen.view().currentRow(), -1);
@@ -139,7 +140,7 @@ private slots:
         TrafficOnScreen screen;
         screen.page.show();
         screen.requests(2000);
-        QTRY_VERIFY(screen.bar().maximum() > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(screen.bar().maximum() > 0, kPatienceMs);
         screen.requests(5);
         const int rows = screen.list.rowCount();
         QVERIFY(screen.view().isRowVisible(rows - 1));
@@ -237,7 +238,7 @@ private slots:
         QVERIFY(!list->child(2));
 
         screen.page.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&screen.page));
+        QVERIFY(QTest::qWaitForWindowActive(&screen.page, kPatienceMs));
         screen.view().setFocus();
         QTest::keyClick(&screen.view(), Qt::Key_Up);
         QVERIFY(list->child(0)->state().selected);
@@ -263,8 +264,7 @@ private slots:
         screen.requests(10);
         QVERIFY(!first->isValid());
         QCOMPARE(list->childCount(), screen.list.rowCount());
-        QCOMPARE(list->child(0)->text(QAccessible::Name),
-                 TrafficListView::displayText(screen.list.record(0)));
+        QCOMPARE(list->child(0)->text(QAccessible::Name), QStringLiteral("←0105"));
 
         screen.traffic.clearList();
         QCOMPARE(list->childCount(), 0);

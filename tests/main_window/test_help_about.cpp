@@ -1,6 +1,7 @@
 // The Help menu and the About box.
 #include "main_window/ui/HelpMenu.h"
 #include "support/AppRig.h"
+#include "support/Patience.h"
 
 #include <QAction>
 #include <QFrame>
@@ -107,7 +108,7 @@ private slots:
         rig.app->window.MVersionInfo->trigger();
         QPointer<frmAbout> box = rig.app->helpMenu.aboutBox();
         QTest::keyClick(box.data(), Qt::Key(key));
-        QTRY_VERIFY(box.isNull());
+        QTRY_VERIFY_WITH_TIMEOUT(box.isNull(), kPatienceMs);
         // Made afresh the next time.
         rig.app->window.MVersionInfo->trigger();
         QVERIFY(rig.app->helpMenu.aboutBox() && rig.app->helpMenu.aboutBox()->isVisible());

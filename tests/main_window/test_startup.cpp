@@ -5,6 +5,7 @@
 #include "platform/core/modIniEdit.h"
 #include "support/AppRig.h"
 #include "support/ConnectReplies.h"
+#include "support/Patience.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -181,7 +182,7 @@ private slots:
         QVERIFY(rig.boxes.shown().isEmpty());
         QCOMPARE(w.tab(), int(frmMain::TabLiveData));
         QCOMPARE(w.liveData->picConnect->pixmap().toImage(), w.picConnected->pixmap().toImage());
-        QTRY_VERIFY_WITH_TIMEOUT(w.liveData->picConnect->isHidden(), 2500);
+        QTRY_VERIFY_WITH_TIMEOUT(w.liveData->picConnect->isHidden(), kPatienceMs);
         QVERIFY(!w.timAquire->isActive());
     }
 

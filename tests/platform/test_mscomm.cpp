@@ -1,9 +1,9 @@
 #include "platform/core/MSComm.h"
 #include "support/FakeAdapter.h"
+#include "support/Patience.h"
 #include "support/ScopedEnv.h"
 
 #include <QElapsedTimer>
-#include <QThread>
 #include <QtTest>
 
 #include <sys/resource.h>
@@ -19,16 +19,31 @@ double threadCpuMs()
 }
 
 // Collects input until it ends with the prompt, as a request would.
-QByteArray readUntilPrompt(MSComm& port, int msecs)
+QByteArray readUntilPrompt(MSComm& port)
 {
     QByteArray collected;
     QElapsedTimer clock;
     clock.start();
-    while (!collected.endsWith('>') && clock.elapsed() < msecs) {
-        port.waitForInput(int(msecs - clock.elapsed()));
+    while (!collected.endsWith('>') && clock.elapsed() < kPatienceMs) {
+        port.waitForInput(int(kPatienceMs - clock.elapsed()));
         collected += port.input();
     }
     return collected;
+}
+
+// The bytes reach the driver, and the event loop moves them into QSerialPort's buffer.
+void fetchThroughTheEventLoop(FakeAdapter& fake, const QByteArray& bytes)
+{
+    fake.sendNow(bytes);
+    QVERIFY(fake.waitUntilUnread(bytes.size()));
+    QTRY_COMPARE_WITH_TIMEOUT(fake.unreadByProgram(), qsizetype(0), kPatienceMs);
+}
+
+// The bytes reach the driver and stay there: no event loop runs.
+void sendToTheDriver(FakeAdapter& fake, const QByteArray& bytes)
+{
+    fake.sendNow(bytes);
+    QVERIFY(fake.waitUntilUnread(bytes.size()));
 }
 
 void openOnFake(FakeAdapter& fake, MSComm& port)
@@ -72,12 +87,13 @@ void TestMSComm::talksToTheAdapterThroughItsComPort()
     openOnFake(fake, port);
 
     QVERIFY(port.output("atz\r"));
-    QTRY_COMPARE(fake.received(), QByteArray("atz\r"));
+    QVERIFY(fake.waitForCommand("atz"));
+    QCOMPARE(fake.received(), QByteArray("atz\r"));
     QCOMPARE(fake.commands(), QStringList{"atz"});
-    QCOMPARE(readUntilPrompt(port, 2000), QByteArray("NO DATA\r\r>"));
+    QCOMPARE(readUntilPrompt(port), QByteArray("NO DATA\r\r>"));
 
     QVERIFY(port.output("010C\r"));
-    QCOMPARE(readUntilPrompt(port, 2000), QByteArray("41 0C 1A F8\r\r>"));
+    QCOMPARE(readUntilPrompt(port), QByteArray("41 0C 1A F8\r\r>"));
     QCOMPARE(fake.commands(), (QStringList{"atz", "010C"}));
 }
 
@@ -90,18 +106,20 @@ void TestMSComm::waitForInputWakesOnBytesAndSleepsThroughSilence()
     openOnFake(fake, port);
     QElapsedTimer clock;
 
+    // Woken by the byte: the wait it was given would outlast the test.
     QVERIFY(port.output("late\r"));
     clock.start();
-    QVERIFY(port.waitForInput(3000));
-    QVERIFY2(clock.elapsed() >= 100 && clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(port.waitForInput(2 * kPatienceMs));
+    QVERIFY2(clock.elapsed() >= 100 && clock.elapsed() < kPatienceMs, qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(port.input(), QByteArray(">"));
 
+    // A busy machine may make the wait run on past its time, never end it sooner.
     QVERIFY(port.output("never\r"));
     const double cpuBefore = threadCpuMs();
     clock.restart();
     QVERIFY(!port.waitForInput(300));
     const qint64 waited = clock.elapsed();
-    QVERIFY2(waited >= 290 && waited < 1000, qPrintable(QString::number(waited)));
+    QVERIFY2(waited >= 290, qPrintable(QString::number(waited)));
     QVERIFY2(threadCpuMs() - cpuBefore < 50, "a silent wait must sleep, not spin");
     QVERIFY(!port.failed());
 }
@@ -114,7 +132,7 @@ void TestMSComm::inputNeedsNoEventLoop()
 
     QCOMPARE(port.input(), QByteArray());
     fake.sendNow("ELM327 v1.5\r\r>");
-    QThread::msleep(100); // the bytes sit in the driver; no event loop fetches them
+    QVERIFY(fake.waitUntilUnread(14)); // the bytes sit in the driver; no event loop fetches them
     QCOMPARE(port.input(), QByteArray("ELM327 v1.5\r\r>"));
     QCOMPARE(port.input(), QByteArray());
 }
@@ -125,10 +143,8 @@ void TestMSComm::inputKeepsArrivalOrderAcrossTheEventLoop()
     MSComm port;
     openOnFake(fake, port);
 
-    fake.sendNow("first ");
-    QTest::qWait(100); // the event loop moves these into QSerialPort's buffer
-    fake.sendNow("second");
-    QThread::msleep(100);
+    fetchThroughTheEventLoop(fake, "first ");
+    sendToTheDriver(fake, "second");
     QCOMPARE(port.input(), QByteArray("first second"));
     QVERIFY(!port.failed());
 }
@@ -140,10 +156,8 @@ void TestMSComm::boundedInputLeavesTheRestInOrder()
     MSComm port;
     openOnFake(fake, port);
 
-    fake.sendNow("first ");
-    QTest::qWait(100);
-    fake.sendNow("second");
-    QThread::msleep(100);
+    fetchThroughTheEventLoop(fake, "first ");
+    sendToTheDriver(fake, "second");
     QCOMPARE(port.input(3), QByteArray("fir"));
     QCOMPARE(port.input(6), QByteArray("st sec"));
     QCOMPARE(port.input(), QByteArray("ond"));
@@ -248,7 +262,7 @@ void TestMSComm::lineSpeedFollowsSettings()
     QCOMPARE(fake.baudRate(), speed);
 
     QVERIFY(port.output("0100\r"));
-    QCOMPARE(readUntilPrompt(port, 2000), QByteArray("NO DATA\r\r>"));
+    QCOMPARE(readUntilPrompt(port), QByteArray("NO DATA\r\r>"));
 }
 
 void TestMSComm::portCanBeOpenedOnlyOnce()
@@ -262,14 +276,14 @@ void TestMSComm::portCanBeOpenedOnlyOnce()
     QCOMPARE(second.setPortOpen(true), int(MSComm::ErrDeviceUnavailable));
     QVERIFY(!second.portOpen());
     QVERIFY(first.output("atz\r"));
-    QCOMPARE(readUntilPrompt(first, 2000), QByteArray("NO DATA\r\r>"));
+    QCOMPARE(readUntilPrompt(first), QByteArray("NO DATA\r\r>"));
 
     // Closing lets go of the device, and the adapter's line survives the close.
     QCOMPARE(first.setPortOpen(false), 0);
     QCOMPARE(first.setPortOpen(false), 0);
     QCOMPARE(second.setPortOpen(true), 0);
     QVERIFY(second.output("ate0\r"));
-    QCOMPARE(readUntilPrompt(second, 2000), QByteArray("NO DATA\r\r>"));
+    QCOMPARE(readUntilPrompt(second), QByteArray("NO DATA\r\r>"));
     QCOMPARE(fake.commands(), (QStringList{"atz", "ate0"}));
 }
 
@@ -309,16 +323,17 @@ void TestMSComm::hangUpIsReportedAtOnce()
     fake.hangUp();
     QElapsedTimer clock;
     clock.start();
+    // Waits that would outlast the test: the dead line must end them at once.
     if (firstCall == "waitForInput")
-        QVERIFY(!port.waitForInput(3000));
+        QVERIFY(!port.waitForInput(2 * kPatienceMs));
     else if (firstCall == "output")
         QVERIFY(!port.output("atz\r"));
     else
         QCOMPARE(port.input(), QByteArray());
     QVERIFY(port.failed());
-    QVERIFY(!port.waitForInput(3000));
+    QVERIFY(!port.waitForInput(2 * kPatienceMs));
     QVERIFY(!port.output("atz\r"));
-    QVERIFY2(clock.elapsed() < 1000, "a dead line must not be waited on");
+    QVERIFY2(clock.elapsed() < kPatienceMs, "a dead line must not be waited on");
 
     QVERIFY(port.portOpen()); // as for an unplugged adapter, until the program closes it
     QCOMPARE(port.setPortOpen(false), 0);

@@ -12,6 +12,7 @@
 #include "post_install/core/linux/XdgShellFolders.h"
 #include "post_install/ui/frmQuillet.h"
 #include "post_install/ui/frmSplash.h"
+#include "support/Patience.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -98,7 +99,7 @@ void LinuxSystemTest::setupMakesDesktopEntriesAndStartsVantorq()
     QCOMPARE(readAll(desktopEntry), expected);
     QCOMPARE(readAll(menuEntry), expected);
     QVERIFY(QFileInfo(desktopEntry).isExecutable());
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(m_programFolder + "/started"), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(m_programFolder + "/started"), kPatienceMs);
 
     // Without Vantorq's menu folder only the desktop entry is made, and no folder appears.
     QVERIFY(QDir(path("home/.local/share/applications/Vantorq")).removeRecursively());
@@ -122,17 +123,20 @@ void LinuxSystemTest::fileDeletion()
 
 void LinuxSystemTest::processLifetime()
 {
+    // Runs until the test lets it end, however long the machine takes to get to it.
+    const QString waiter = path("waiter");
+    writeFile(waiter, "#!/bin/sh\nwhile [ ! -e \"$0.done\" ]; do sleep 0.01; done\n", kExecutable);
     DetachedProcessLauncher processes;
-    const std::optional<ProcessLauncher::TaskId> sleeper =
-        processes.start(QStringLiteral("/bin/sleep 0.5"), WindowState::MinimizedFocus);
+    const std::optional<ProcessLauncher::TaskId> sleeper = processes.start(waiter, WindowState::MinimizedFocus);
     QVERIFY(sleeper);
     QVERIFY(processes.activate(*sleeper));
-    QTRY_VERIFY_WITH_TIMEOUT(!processes.activate(*sleeper), 5000);
+    writeFile(waiter + ".done", "");
+    QTRY_VERIFY_WITH_TIMEOUT(!processes.activate(*sleeper), kPatienceMs);
 
     const std::optional<ProcessLauncher::TaskId> quick =
         processes.start(QStringLiteral("/bin/true"), WindowState::MinimizedFocus);
     QVERIFY(quick);
-    QTRY_VERIFY_WITH_TIMEOUT(!processes.activate(*quick), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!processes.activate(*quick), kPatienceMs);
 
     QVERIFY(!processes.start(path("Program Folder/missing"), WindowState::NormalFocus));
     QVERIFY(!processes.start(QStringLiteral("regsvr32 /s mscomctl.ocx"), WindowState::MinimizedFocus));

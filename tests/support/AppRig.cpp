@@ -10,6 +10,7 @@ AppRig::AppRig(int msecsPerSecond) : clock(msecsPerSecond)
     m_oldHome = qgetenv("VANTORQ_HOME");
     qputenv("VANTORQ_HOME", m_home.path().toLocal8Bit());
     adapter.pointComPort(1);
+    clock.holdWhile([this] { return adapter.replyOnItsWay(); });
     app = std::make_unique<VantorqApp>(VantorqApp::Platform{
         clock, [this] { pump(); }, [this] { ++ended; },
         [this](QWidget*) { return boxes.function(); }, [this](const QUrl& url) { opened << url; },

@@ -12,7 +12,8 @@
 #include <memory>
 
 // The whole program as main() builds it, in a temporary program folder, with COM1
-// on a fake adapter, a fast clock and recorded message boxes.
+// on a fake adapter, a fast clock and recorded message boxes. The clock stands still
+// while the adapter's answer is on its way, so a time-out comes only when it is silent.
 class AppRig {
 public:
     explicit AppRig(int msecsPerSecond = 100);

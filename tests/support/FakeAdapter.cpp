@@ -1,6 +1,10 @@
 #include "support/FakeAdapter.h"
 
+#include "support/Patience.h"
+
 #include <QDir>
+#include <QElapsedTimer>
+#include <QThread>
 #include <QtGlobal>
 
 #include <algorithm>
@@ -9,6 +13,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <stdlib.h>
 #include <termios.h>
 #include <unistd.h>
@@ -19,6 +24,12 @@ void setFlags(int fd, int statusFlags)
 {
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | statusFlags);
     ::fcntl(fd, F_SETFD, FD_CLOEXEC);
+}
+
+qsizetype unreadOn(int fd)
+{
+    int count = 0;
+    return fd >= 0 && ::ioctl(fd, FIONREAD, &count) == 0 ? count : 0;
 }
 
 void closeFd(int& fd)
@@ -38,6 +49,19 @@ int speedOf(speed_t code)
             return bitsPerSecond;
     }
     return 0;
+}
+
+// Polls without running events, so it may be used on any thread.
+bool patiently(const std::function<bool()>& done)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!done()) {
+        if (waited.elapsed() > kPatienceMs)
+            return false;
+        QThread::msleep(1);
+    }
+    return true;
 }
 
 } // namespace
@@ -145,8 +169,39 @@ qint64 FakeAdapter::floodedBytes() const
 void FakeAdapter::hangUp()
 {
     stop();
+    const std::lock_guard<std::mutex> lock(m_mutex);
     closeFd(m_master);
     closeFd(m_ownSlave);
+}
+
+bool FakeAdapter::hungUp() const
+{
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    return m_master < 0;
+}
+
+// Looked at in the order the bytes travel, so that an answer moving on between two
+// looks is caught by a later one.
+bool FakeAdapter::replyOnItsWay() const
+{
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    return unreadOn(m_master) > 0 || m_taking || chunkDue() || unreadOn(m_ownSlave) > 0;
+}
+
+qsizetype FakeAdapter::unreadByProgram() const
+{
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    return unreadOn(m_ownSlave);
+}
+
+bool FakeAdapter::waitUntilUnread(qsizetype bytes) const
+{
+    return patiently([&] { return unreadByProgram() >= bytes; });
+}
+
+bool FakeAdapter::waitForCommand(const QString& command) const
+{
+    return patiently([&] { return commands().contains(command); });
 }
 
 QByteArray FakeAdapter::received() const
@@ -217,6 +272,17 @@ void FakeAdapter::run()
 }
 
 void FakeAdapter::readFromProgram()
+{
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        m_taking = true;
+    }
+    takeFromProgram();
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    m_taking = false;
+}
+
+void FakeAdapter::takeFromProgram()
 {
     char chunk[4096];
     const ssize_t got = ::read(m_master, chunk, sizeof chunk);
@@ -312,6 +378,12 @@ bool FakeAdapter::writeFlood()
     if (written > 0)
         m_floodedBytes += written;
     return written == m_flood.size();
+}
+
+// Called with m_mutex held.
+bool FakeAdapter::chunkDue() const
+{
+    return !m_outgoing.empty() && m_outgoing.begin()->first.first <= Clock::now();
 }
 
 int FakeAdapter::msecsUntilNextChunk() const

@@ -75,6 +75,19 @@ public:
     qint64 floodedBytes() const;
     // Closes the line as an unplugged adapter would: the program's descriptor hangs up.
     void hangUp();
+    bool hungUp() const;
+
+    // True while something is on its way between the program and this adapter: a command
+    // this side has not read or not yet answered, a chunk that is due but not written, or
+    // bytes the program has not read.
+    bool replyOnItsWay() const;
+    // Bytes that have reached the program's side of the line and wait there unread.
+    qsizetype unreadByProgram() const;
+    // Blocks, without running events, until at least `bytes` wait unread on the program's
+    // side; false if they never came.
+    bool waitUntilUnread(qsizetype bytes) const;
+    // Blocks until the command has come (recording on); false if it never came.
+    bool waitForCommand(const QString& command) const;
 
     QByteArray received() const;
     QStringList commands() const;
@@ -87,12 +100,14 @@ private:
     void openPseudoTerminal(const QString& linkName);
     void run();
     void readFromProgram();
+    void takeFromProgram();
     void takeCommand(const QString& command, Clock::time_point arrived);
     void schedule(const Reply& chunks, Clock::time_point start);
     bool writeDueChunks();
     bool flooding() const;
     bool writeFlood();
     int msecsUntilNextChunk() const;
+    bool chunkDue() const;
     void wake();
     void stop();
 
@@ -112,6 +127,7 @@ private:
     QByteArray m_received;
     QByteArray m_partialCommand;
     QStringList m_commands;
+    bool m_taking = false; // between reading the program's bytes and scheduling the answers
     // Due time -> bytes; the sequence number keeps chunks due at the same moment in order.
     std::map<std::pair<Clock::time_point, quint64>, QByteArray> m_outgoing;
     quint64 m_sequence = 0;
