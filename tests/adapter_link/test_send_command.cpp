@@ -1,5 +1,7 @@
 // Requests and replies through the real serial line to the fake adapter.
 #include "adapter_link/core/AdapterLink.h"
+#include "adapter_link/ui/CommSettingsPage.h"
+#include "adapter_link/ui/TrafficListView.h"
 #include "platform/core/Cp932.h"
 #include "support/AppRig.h"
 #include "support/DrivenClock.h"
@@ -81,6 +83,19 @@ private slots:
         const QByteArray expected = QByteArray("\x81\xA9" "010C\r\n") + "41 0C 1A F8 \r\r>\r\n";
         QCOMPARE(rig.fileBytes("rawdata.txt"), expected);
         QCOMPARE(rig.pumps(), 1);
+    }
+
+    // A kanji sent with its other code goes to the traffic file as it came; the list on
+    // screen shows the character alone.
+    void twinCodeInAReplyIsShownAsItsCharacter()
+    {
+        AppRig rig;
+        rig.openPort();
+        rig.adapter.setReply("ATI", {{0, "\xED\x40 ELM\r\r>"}});
+        rig.app->link.SendCommand("ATI");
+        const TrafficListView& list = *rig.app->window.comm->List1;
+        QCOMPARE(list.rowText(1), QString::fromUtf8("纊 ELM  >"));
+        QCOMPARE(rig.fileBytes("rawdata.txt"), QByteArray("\x81\xA9" "ATI\r\n" "\xED\x40 ELM\r\r>\r\n"));
     }
 
     void replyShapes_data()

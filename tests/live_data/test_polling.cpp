@@ -198,6 +198,32 @@ private slots:
         QCOMPARE(live.lblData[0]->text(), QStringLiteral("1726 RPM"));
     }
 
+    // A folder saved by a program that wrote its kanji with the other code: the box and
+    // the folder made at Start hold the character alone, and the settings file keeps the
+    // bytes it had.
+    void logFolderWithATwinCodeIsMadeWithTheCharacterAlone()
+    {
+        AppRig rig;
+        const QByteArray settings = "[COMPort]\r\nPort=1\r\nSpeed=1\r\n[Log]\r\nEnable=1\r\nFileLocation="
+                                    + Cp932::encode(rig.file("logs/")) + "\xED\x40\r\n";
+        rig.writeFile("setting.ini", settings);
+        startConnected(rig);
+        QCOMPARE(rig.fileBytes("setting.ini"), settings);
+        DataSettingsPage& page = *rig.app->window.dataSettings;
+        QCOMPARE(page.Text1->text(), rig.file(QString::fromUtf8("logs/纊")));
+
+        rig.adapter.setReply("010C", {{0, "41 0C 1A F8 \r\r>"}});
+        choose(page, {1});
+        page.Command5->click();
+        rig.app->window.liveData->optStart[0]->click();
+        rig.app->window.timAquire->stop();
+        const QStringList made = QDir(rig.file("logs")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        QCOMPARE(made.size(), 1);
+        QCOMPARE(QFile::encodeName(made[0]), QByteArray("\xE7\xBA\x8A"));
+        QCOMPARE(QDir(rig.file("logs/" + made[0])).entryList({"*.log"}).size(), 1);
+        QVERIFY(rig.fileBytes("setting.ini").contains("FileLocation=" + Cp932::encode(rig.file("logs/")) + "\xED\x40\r\n"));
+    }
+
     void notConnectedSendsNothing()
     {
         AppRig rig;

@@ -15,6 +15,8 @@ private slots:
     void everyTwoByteValueSurvives();
     void twinCodesSurvive_data();
     void twinCodesSurvive();
+    void twinMarksLeftOut_data();
+    void twinMarksLeftOut();
 };
 
 void TestCp932::encode_data()
@@ -125,6 +127,7 @@ void TestCp932::everyTwoByteValueSurvives()
             // Shown as the character of the usual code, which reads back without a mark.
             QCOMPARE(Cp932::decode(Cp932::encode(text.left(1))), text.left(1));
             QVERIFY(Cp932::encode(text.left(1)) != code);
+            QCOMPARE(Cp932::withoutTwinMarks(text), text.left(1));
         }
     }
     QCOMPARE(twins, 398);
@@ -160,6 +163,38 @@ void TestCp932::twinCodesSurvive()
     QFETCH(QString, text);
     QCOMPARE(Cp932::decode(bytes), text);
     QCOMPARE(hex(Cp932::encode(text)), hex(bytes));
+}
+
+void TestCp932::twinMarksLeftOut_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("plain");
+    const QString kanji = QString::fromUtf8("纊");
+    auto byte = [](uint b) { return QString(QChar(0xF700 + b)); };
+    QTest::newRow("no twin") << QByteArray("\x94\xC4\x97\x70") << QString::fromUtf8("汎用");
+    QTest::newRow("twin alone") << QByteArray("\xED\x40") << kanji;
+    QTest::newRow("twins first, amid and last")
+        << QByteArray("\xED\x40" "/logs/" "\xEE\xE0\x8A\xDB" "/" "\xED\x9E")
+        << QString::fromUtf8("纊/logs/髙丸/德");
+    QTest::newRow("one symbol's three codes") << QByteArray("\x81\xE6\x87\x9A\xFA\x5B")
+                                              << QString::fromUtf8("∵∵∵");
+    // Bytes that are no text are no twins: they stay as they were read.
+    QTest::newRow("escaped bytes around a twin")
+        << QByteArray("\xFF\xED\x40\x80") << byte(0xFF) + kanji + byte(0x80);
+}
+
+// Each twin becomes the character alone, as the system's own conversion reads it, which
+// is what the usual code reads as.
+void TestCp932::twinMarksLeftOut()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, plain);
+    const QString text = Cp932::decode(bytes);
+    QCOMPARE(Cp932::withoutTwinMarks(text), plain);
+    QCOMPARE(Cp932::decode(Cp932::encode(plain)), plain);
+    // A selector that follows no twin's character is no mark of a twin.
+    const QString foreign = QString("A") + QChar(0xFE00);
+    QCOMPARE(Cp932::withoutTwinMarks(foreign + text), foreign + plain);
 }
 
 QTEST_GUILESS_MAIN(TestCp932)

@@ -92,6 +92,29 @@ private slots:
         QCOMPARE(rig.app->window.troubleCodes->cboMake->currentText(), saved);
     }
 
+    // A maker saved, and a description written, by a program that wrote the first kanji
+    // with its other code: the box shows the maker as its file is named and finds that
+    // file, the description reads without marks, and the setting keeps its bytes.
+    void makerAndDescriptionWithATwinCode()
+    {
+        AppRig rig;
+        makeDescriptionFiles(rig);
+        writeBytes(rig, QString::fromUtf8("dtc_codes_TABLE/DTC_codes 髙丸.txt"),
+                   "P0131 \xEE\xE0" + Cp932::encode(QString::fromUtf8("丸社のO2センサー")) + "\r\n");
+        rig.writeFile("setting.ini", "[DTC_Codes]\r\nMake=\xEE\xE0\x8A\xDB\r\n");
+        rig.app->start();
+        TroubleCodePage& page = *rig.app->window.troubleCodes;
+        QCOMPARE(makers(page), QStringList({"汎用", "ABC", "DEF", QString::fromUtf8("髙丸")}));
+        QCOMPARE(page.cboMake->currentText(), QString::fromUtf8("髙丸"));
+
+        page.lstDTC->addItem("P0131");
+        page.lstDTC->setCurrentRow(0);
+        QCOMPARE(page.txtDTC->toPlainText(),
+                 lines({"-----英語表記（全メーカー共通）-----", "P0131 O2 Sensor Circuit Low Voltage (Bank 1 Sensor 1)", "",
+                        "-----日本語表記（髙丸）-----", "P0131 髙丸社のO2センサー"}));
+        QVERIFY(rig.fileBytes("setting.ini").contains("\r\nMake=\xEE\xE0\x8A\xDB\r\n"));
+    }
+
     void choosingAMakerSavesItAndShowsItsLines()
     {
         AppRig rig;

@@ -2,6 +2,7 @@
 
 #include "adapter_link/ui/ScrollBarSync.h"
 #include "adapter_link/ui/TrafficListAccessible.h"
+#include "platform/core/Cp932.h"
 
 #include <QAbstractItemModel>
 #include <QAccessible>
@@ -48,9 +49,11 @@ void TrafficListView::setModel(QAbstractItemModel* model)
     rowsReplaced();
 }
 
+// The record keeps what the adapter sent for the traffic file; the screen shows it as
+// the system's own conversion reads it.
 QString TrafficListView::displayText(const QString& record)
 {
-    QString text = record;
+    QString text = Cp932::withoutTwinMarks(record);
     text.replace(QLatin1Char('\r'), QLatin1Char(' '));
     text.replace(QLatin1Char('\n'), QLatin1Char(' '));
     return text;

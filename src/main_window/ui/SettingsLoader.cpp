@@ -5,6 +5,7 @@
 #include "live_data/core/SlotTable.h"
 #include "live_data/ui/DataSettingsPage.h"
 #include "live_data/ui/SensorChoice.h"
+#include "platform/core/Cp932.h"
 #include "platform/core/modIniEdit.h"
 #include "main_window/ui/frmMain.h"
 #include "platform/core/ProgramFolder.h"
@@ -73,7 +74,8 @@ void SettingsLoader::restoreLog()
 {
     if (ReadIni(QStringLiteral("Log"), QStringLiteral("Enable")) == QLatin1String("1"))
         m_window.dataSettings->chkLog->setChecked(true);
-    const QString folder = ReadIni(QStringLiteral("Log"), QStringLiteral("FileLocation"));
+    // The box is the folder's name; nothing writes it back to the settings file.
+    const QString folder = Cp932::withoutTwinMarks(ReadIni(QStringLiteral("Log"), QStringLiteral("FileLocation")));
     m_window.dataSettings->Text1->setText(folder.isEmpty() ? programFile(QStringLiteral("Log")) : folder);
 }
 

@@ -98,6 +98,14 @@ QByteArray encodeText(QStringView text)
     return encoder().convert(wideBytes(text), kWideWidth, [](const QByteArray&) { return QByteArrayLiteral("?"); });
 }
 
+// The code of the twin that decode() read as the character at `at` and the selector after
+// it; empty when the text there is no such pair.
+QByteArray twinAt(QStringView text, qsizetype at)
+{
+    const int rank = at + 1 < text.size() ? selectorRank(text[at + 1].unicode()) : 0;
+    return rank == 0 ? QByteArray() : codes().twin(text[at].unicode(), rank);
+}
+
 // The bytes that decode() read as the text at `at`, when it stands for bytes of its own:
 // an escaped byte, or a twin's character with its selector. `*used` tells how many
 // characters of the text that took, 0 for ordinary text.
@@ -109,10 +117,7 @@ QByteArray bytesStoodFor(const QString& text, qsizetype at, qsizetype* used)
         *used = 1;
         return QByteArray(1, static_cast<char>(c - kEscapedByteBase));
     }
-    const int rank = at + 1 < text.size() ? selectorRank(text[at + 1].unicode()) : 0;
-    if (rank == 0)
-        return QByteArray();
-    const QByteArray twin = codes().twin(c, rank);
+    const QByteArray twin = twinAt(text, at);
     if (!twin.isEmpty())
         *used = 2;
     return twin;
@@ -170,6 +175,23 @@ QString decode(const QByteArray& bytes)
     if (!converter.isOpen())
         return QString::fromLatin1(bytes);
     return decodeMarkingTwins(converter, bytes);
+}
+
+QString withoutTwinMarks(const QString& text)
+{
+    QString plain;
+    qsizetype copied = 0;
+    for (qsizetype at = 0; at + 1 < text.size(); ++at) {
+        if (twinAt(text, at).isEmpty())
+            continue;
+        plain += QStringView(text).mid(copied, at + 1 - copied);
+        copied = at + 2;
+        ++at;
+    }
+    // Most text holds no twin at all and is handed back without a copy.
+    if (copied == 0)
+        return text;
+    return plain += QStringView(text).mid(copied);
 }
 
 } // namespace Cp932

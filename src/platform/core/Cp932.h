@@ -22,4 +22,10 @@ QByteArray encode(const QString& text);
 // U+FE01 (the second), which is drawn as nothing and tells encode() which code came.
 QString decode(const QByteArray& bytes);
 
+// The text as the system's own conversion reads it, each twin its character alone: for
+// text that becomes a file or folder name, is matched against one, or is shown. What
+// comes of it is written with the usual codes, so a value to be written back unchanged
+// keeps the text decode() gave.
+QString withoutTwinMarks(const QString& text);
+
 } // namespace Cp932

@@ -13,8 +13,9 @@ QStringList fileLines(const QString& path)
     if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
         return {};
     // CP932 trail bytes are never CR or LF, so the text may be split after decoding.
+    // The lines are only shown, never written back.
     static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
-    return Cp932::decode(file.readAll()).split(lineEnd);
+    return Cp932::withoutTwinMarks(Cp932::decode(file.readAll())).split(lineEnd);
 }
 
 } // namespace

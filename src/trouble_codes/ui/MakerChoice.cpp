@@ -1,5 +1,6 @@
 #include "trouble_codes/ui/MakerChoice.h"
 
+#include "platform/core/Cp932.h"
 #include "platform/core/modIniEdit.h"
 #include "platform/core/ProgramFolder.h"
 #include "trouble_codes/core/DescriptionFiles.h"
@@ -35,7 +36,9 @@ void MakerChoice::LoadMakerList()
         names << m_page.File1->item(row)->text();
     m_page.cboMake->addItems(MakerListEntriesFrom(names));
 
-    const QString saved = ReadIni(QStringLiteral("DTC_Codes"), QStringLiteral("Make"));
+    // Shown, and matched against the maker files' names; the setting itself is written
+    // only by a choice from the list.
+    const QString saved = Cp932::withoutTwinMarks(ReadIni(QStringLiteral("DTC_Codes"), QStringLiteral("Make")));
     m_page.cboMake->setEditText(saved.isEmpty() ? kGenericMaker : saved);
 }
 
