@@ -37,7 +37,7 @@ VantorqApp::VantorqApp(Platform platform)
       link(port, traffic, platform.clock, platform.pump),
       messageBox(chooseMessageBox(platform, &window)),
       connection(window, link, traffic, linkState, messageBox),
-      troubleCodeReader(*window.troubleCodes, link, messageBox),
+      troubleCodeReader(*window.troubleCodes, link, linkState, messageBox),
       makerChoice(*window.troubleCodes),
       helpMenu(window, chooseOpenUrl(platform)),
       gaugePanels(*window.liveData),
