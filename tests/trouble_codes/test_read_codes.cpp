@@ -97,6 +97,34 @@ const QString kClearQuestion =
 const QString kNotFound = QStringLiteral("情報がみつかりませんでした。\n"
                                          "自動車メーカー特有のDTCコードですので、インターネット等で検索してみてください。");
 
+// Three reads, a clear answered Yes and one answered No on a link that is not connected:
+// one notice for each press that would have sent, nothing sent, the last read kept.
+void verifyEachPressTellsOnce(AppRig& rig)
+{
+    TroubleCodePage& page = *rig.app->window.troubleCodes;
+    lastRead(page);
+    const QStringList traffic = rig.trafficList();
+
+    for (int press = 1; press <= 3; ++press) {
+        rig.boxes.clear();
+        page.btnReadDTC->click();
+        QCOMPARE(boxes(rig.boxes), QStringList{kLinkLost});
+    }
+    rig.boxes.clear();
+    page.btnClearDTC->click();
+    QCOMPARE(boxes(rig.boxes), QStringList({kClearQuestion, kLinkLost}));
+    rig.boxes.clear();
+    rig.boxes.answerNext(MsgAnswer::No);
+    page.btnClearDTC->click();
+    QCOMPARE(boxes(rig.boxes), QStringList{kClearQuestion});
+
+    QCOMPARE(rig.trafficList(), traffic);
+    QCOMPARE(lamp(page), Lamp::AsBefore);
+    QCOMPARE(items(page), QStringList{"P0420"});
+    QCOMPARE(page.txtDTC->toPlainText(), QStringLiteral("old text"));
+    QVERIFY(page.btnReadDTC->isEnabled());
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Lamp)
@@ -300,48 +328,24 @@ private slots:
     void pressesOnADeadLinkEachTellOnce()
     {
         QFETCH(QString, before);
-        std::unique_ptr<AppRig> rig;
-        TroubleCodePage* page = nullptr;
         if (before == "start") {
-            rig = std::make_unique<AppRig>();
-            page = rig->app->window.troubleCodes;
+            AppRig rig;
+            verifyEachPressTellsOnce(rig);
+            return;
+        }
+        ConnectedRig rig;
+        QVERIFY(rig.connected());
+        if (before == "hang-up") {
+            script(rig.adapter, "0101", "41 01 01 07 65 04 \r\r>");
+            rig.duringNextPump([&] { rig.adapter.hangUp(); });
+            rig.app->window.troubleCodes->btnReadDTC->click();
+            QCOMPARE(boxes(rig.boxes), QStringList{kLinkLost});
         } else {
-            auto connected = std::make_unique<ConnectedRig>();
-            QVERIFY(connected->connected());
-            page = connected->app->window.troubleCodes;
-            if (before == "hang-up") {
-                script(connected->adapter, "0101", "41 01 01 07 65 04 \r\r>");
-                connected->duringNextPump([&] { connected->adapter.hangUp(); });
-                page->btnReadDTC->click();
-                QCOMPARE(boxes(connected->boxes), QStringList{kLinkLost});
-            } else {
-                connected->app->window.comm->Option1[1]->click();
-                QVERIFY(connected->boxes.shown().isEmpty());
-            }
-            QVERIFY(!connected->connected());
-            rig = std::move(connected);
+            rig.app->window.comm->Option1[1]->click();
+            QVERIFY(rig.boxes.shown().isEmpty());
         }
-        lastRead(*page);
-        const QStringList traffic = rig->trafficList();
-
-        for (int press = 1; press <= 3; ++press) {
-            rig->boxes.clear();
-            page->btnReadDTC->click();
-            QCOMPARE(boxes(rig->boxes), QStringList{kLinkLost});
-        }
-        rig->boxes.clear();
-        page->btnClearDTC->click();
-        QCOMPARE(boxes(rig->boxes), QStringList({kClearQuestion, kLinkLost}));
-        rig->boxes.clear();
-        rig->boxes.answerNext(MsgAnswer::No);
-        page->btnClearDTC->click();
-        QCOMPARE(boxes(rig->boxes), QStringList{kClearQuestion});
-
-        QCOMPARE(rig->trafficList(), traffic);
-        QCOMPARE(lamp(*page), Lamp::AsBefore);
-        QCOMPARE(items(*page), QStringList{"P0420"});
-        QCOMPARE(page->txtDTC->toPlainText(), QStringLiteral("old text"));
-        QVERIFY(page->btnReadDTC->isEnabled());
+        QVERIFY(!rig.connected());
+        verifyEachPressTellsOnce(rig);
     }
 
     void doubtfulReplyWarnsBeforeListing()
