@@ -14,6 +14,7 @@
 
 namespace {
 const QString kClearQuestion = QStringLiteral("ECUに記録されているDTCコードを消去します。　よろしいですか？");
+const QString kLinkFailed = QStringLiteral("通信に失敗しました。設定を確認してください。");
 
 struct ShownBox {
     QString text;
@@ -95,11 +96,12 @@ private slots:
         QCOMPARE(question.text, kClearQuestion);
         QCOMPARE(question.icon, QMessageBox::Question);
         QCOMPARE(question.buttons, (QStringList{QStringLiteral("いいえ(&N)"), QStringLiteral("はい(&Y)")}));
-        // The Japanese buttons still answer as Yes and No.
-        const QStringList traffic = trafficRecords(app);
-        QCOMPARE(!traffic.isEmpty() && traffic.first() == QStringLiteral("←04"), cleared);
-        if (!cleared)
-            QVERIFY(traffic.isEmpty());
+        // The Japanese buttons still answer as Yes and No: only Yes goes on to the clear,
+        // which finds no adapter connected, says so and sends nothing.
+        QCOMPARE(answerer.shown.size(), cleared ? 2 : 1);
+        if (cleared)
+            QCOMPARE(answerer.shown.last().text, kLinkFailed);
+        QVERIFY(trafficRecords(app).isEmpty());
     }
 
 private:

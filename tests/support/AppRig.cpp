@@ -52,6 +52,14 @@ void AppRig::openPort()
     app->port.setPortOpen(true);
 }
 
+void AppRig::duringPump(int n, std::function<void()> action)
+{
+    if (n <= 1)
+        duringNextPump(std::move(action));
+    else
+        duringNextPump([this, n, action = std::move(action)]() mutable { duringPump(n - 1, std::move(action)); });
+}
+
 void AppRig::pump()
 {
     ++m_pumps;

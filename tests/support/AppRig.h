@@ -26,6 +26,8 @@ public:
 
     // Runs once, the next time pending events are let run (as if a click came then).
     void duringNextPump(std::function<void()> action) { m_duringNextPump = std::move(action); }
+    // The same the n-th time from now (n = 1: the next time), as during the n-th request.
+    void duringPump(int n, std::function<void()> action);
     int pumps() const { return m_pumps; }
 
     // The traffic list's records, in order.

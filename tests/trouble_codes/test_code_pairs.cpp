@@ -148,6 +148,42 @@ void TestCodePairs::extract_data()
     QTest::newRow("a short line does not run into the next")
         << "43 01 31 00 00 \r43 01 32 00 00 00 00 \r\r>" << stored
         << QStringList{"0131", "0000", "0132", "0000", "0000"} << false << QStringList{"P0131", "P0132"};
+    // A code byte equal to the header is a code byte, in any pair of a seven-byte line.
+    QTest::newRow("header byte in the first pair")
+        << "43 43 01 00 00 00 00 \r\r>" << stored << QStringList{"4301", "0000", "0000"} << false
+        << QStringList{"C0301"};
+    QTest::newRow("header byte closing the first pair, then a code")
+        << "43 01 43 01 31 00 00 \r\r>" << stored << QStringList{"0143", "0131", "0000"} << false
+        << QStringList{"P0143", "P0131"};
+    QTest::newRow("header byte in the middle pair")
+        << "43 01 31 43 01 00 00 \r\r>" << stored << QStringList{"0131", "4301", "0000"} << false
+        << QStringList{"P0131", "C0301"};
+    QTest::newRow("header byte in the last pair")
+        << "43 00 00 00 00 01 43 \r\r>" << stored << QStringList{"0000", "0000", "0143"} << false
+        << QStringList{"P0143"};
+    QTest::newRow("pending: header byte closing the first pair")
+        << "47 04 47 01 31 00 00 \r\r>" << pending << QStringList{"0447", "0131", "0000"} << false
+        << QStringList{"P0447*", "P0131*"};
+    QTest::newRow("pending: header byte in the middle pair")
+        << "47 01 31 47 01 00 00 \r\r>" << pending << QStringList{"0131", "4701", "0000"} << false
+        << QStringList{"P0131*", "C0701*"};
+    QTest::newRow("pending: header bytes in the last pair")
+        << "47 01 31 00 00 47 47 \r\r>" << pending << QStringList{"0131", "0000", "4747"} << false
+        << QStringList{"P0131*", "C0747*"};
+    QTest::newRow("the other header's byte is a code byte too")
+        << "43 01 47 00 00 00 00 \r\r>" << stored << QStringList{"0147", "0000", "0000"} << false
+        << QStringList{"P0147"};
+    QTest::newRow("header byte in the second of two answers on one line")
+        << "43 01 31 00 00 00 00 43 43 01 00 00 00 00 \r\r>" << stored
+        << QStringList{"0131", "0000", "0000", "4301", "0000", "0000"} << false
+        << QStringList{"P0131", "C0301"};
+    QTest::newRow("header bytes on two lines, prompt glued to the last")
+        << "43 01 43 00 00 00 00 \r43 00 00 00 00 43 43>" << stored
+        << QStringList{"0143", "0000", "0000", "0000", "0000", "4343"} << false
+        << QStringList{"P0143", "C0343"};
+    QTest::newRow("header byte in a short line is still taken for a header")
+        << "43 01 43 01 31 \r\r>" << stored << QStringList{"0143", "0131", "", "0131", "", ""} << true
+        << QStringList{"P0143", "P0131", "P0131"};
     QTest::newRow("no data") << "NO DATA\r\r>" << stored << QStringList() << false << QStringList();
     QTest::newRow("time-out") << "ComPort Timeout" << stored << QStringList() << false << QStringList();
     QTest::newRow("port failure") << "" << stored << QStringList() << false << QStringList();

@@ -1,5 +1,7 @@
 // Reading and clearing trouble codes on the window, through the fake adapter.
+#include "adapter_link/ui/CommSettingsPage.h"
 #include "support/AppRig.h"
+#include "support/ConnectReplies.h"
 #include "trouble_codes/ui/TroubleCodePage.h"
 
 #include <QComboBox>
@@ -7,6 +9,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QtTest>
 
 namespace {
@@ -53,10 +56,27 @@ QStringList boxes(const MessageBoxRecorder& recorder)
     return result;
 }
 
-QStringList requests(const AppRig& rig)
-{
-    return rig.trafficList().filter(QRegularExpression("^←"));
-}
+// The program connected to the fake adapter by the user's connect; what the tests look at
+// is what came after it.
+class ConnectedRig : public AppRig {
+public:
+    ConnectedRig()
+    {
+        ScriptConnectReplies(adapter);
+        app->window.comm->btnReConnect->click();
+        m_connectCommands = adapter.commands().size();
+        m_connectRecords = trafficList().size();
+    }
+
+    bool connected() const { return app->linkState.blnConnected; }
+    QStringList sent() const { return adapter.commands().mid(m_connectCommands); }
+    QStringList traffic() const { return trafficList().mid(m_connectRecords); }
+    QStringList requests() const { return traffic().filter(QRegularExpression("^←")); }
+
+private:
+    qsizetype m_connectCommands = 0;
+    qsizetype m_connectRecords = 0;
+};
 
 // What the last read left: a code, its description, and (as at the window's opening)
 // both lamp pictures, so that a read that keeps them shows.
@@ -76,6 +96,34 @@ const QString kClearQuestion =
     QStringLiteral("question: ECUに記録されているDTCコードを消去します。　よろしいですか？");
 const QString kNotFound = QStringLiteral("情報がみつかりませんでした。\n"
                                          "自動車メーカー特有のDTCコードですので、インターネット等で検索してみてください。");
+
+// Three reads, a clear answered Yes and one answered No on a link that is not connected:
+// one notice for each press that would have sent, nothing sent, the last read kept.
+void verifyEachPressTellsOnce(AppRig& rig)
+{
+    TroubleCodePage& page = *rig.app->window.troubleCodes;
+    lastRead(page);
+    const QStringList traffic = rig.trafficList();
+
+    for (int press = 1; press <= 3; ++press) {
+        rig.boxes.clear();
+        page.btnReadDTC->click();
+        QCOMPARE(boxes(rig.boxes), QStringList{kLinkLost});
+    }
+    rig.boxes.clear();
+    page.btnClearDTC->click();
+    QCOMPARE(boxes(rig.boxes), QStringList({kClearQuestion, kLinkLost}));
+    rig.boxes.clear();
+    rig.boxes.answerNext(MsgAnswer::No);
+    page.btnClearDTC->click();
+    QCOMPARE(boxes(rig.boxes), QStringList{kClearQuestion});
+
+    QCOMPARE(rig.trafficList(), traffic);
+    QCOMPARE(lamp(page), Lamp::AsBefore);
+    QCOMPARE(items(page), QStringList{"P0420"});
+    QCOMPARE(page.txtDTC->toPlainText(), QStringLiteral("old text"));
+    QVERIFY(page.btnReadDTC->isEnabled());
+}
 
 } // namespace
 
@@ -146,9 +194,42 @@ private slots:
         QTest::newRow("pending only: 07 still sent")
             << "41 01 00 07 65 04 \r\r>" << QString() << "47 01 01 31 \r\r>" << statusAndPending << Lamp::Unlit
             << QStringList{"P0131*"} << none;
-        QTest::newRow("stored codes unanswered: the read goes on")
-            << "41 01 82 07 65 04 \r\r>" << "?\r\r>" << "47 01 01 31 \r\r>" << all << Lamp::Lit
-            << QStringList{"P0131*"} << none;
+        QTest::newRow("code bytes equal to the headers")
+            << "41 01 83 07 65 04 \r\r>" << "43 01 43 01 31 00 00 \r\r>" << "47 04 47 01 31 00 00 \r\r>" << all
+            << Lamp::Lit << QStringList{"P0143", "P0131", "P0447*", "P0131*"} << none;
+        QTest::newRow("codes reported, CAN answers none")
+            << "41 01 81 07 65 04 \r\r>" << "43 00 \r\r>" << "47 00 \r\r>" << all << Lamp::Lit << QStringList{}
+            << none;
+        QTest::newRow("one unit answers, another refuses")
+            << "41 01 81 07 65 04 \r\r>" << "7F 03 22 \r43 01 31 00 00 00 00 \r\r>" << kNoCodes07 << all
+            << Lamp::Lit << QStringList{"P0131"} << none;
+        // A car that keeps no pending codes refuses the service: the stored ones still show.
+        QTest::newRow("pending codes refused")
+            << "41 01 81 07 65 04 \r\r>" << "43 01 31 00 00 00 00 \r\r>" << "7F 07 11 \r\r>" << all << Lamp::Lit
+            << QStringList{"P0131"} << none;
+        QTest::newRow("no codes reported, pending: NO DATA")
+            << "41 01 00 07 65 04 \r\r>" << QString() << "NO DATA\r\r>" << statusAndPending << Lamp::Unlit
+            << QStringList{} << none;
+
+        // The lamp answered, the codes did not: no clean car, nor a half-read one.
+        const QString unlitWithCodes = QStringLiteral("41 01 03 07 65 04 \r\r>");
+        const QString storedCode = QStringLiteral("43 01 31 00 00 00 00 \r\r>");
+        for (const char* stored : {"?\r\r>", "NO DATA\r\r>", "7F 03 12 \r\r>", "STOPPED\r\r>", "ComPort Timeout"}) {
+            QTest::newRow(qPrintable("stored codes: " + QString(stored).section(QLatin1Char('\r'), 0, 0)))
+                << unlitWithCodes << QString(stored) << QString() << QStringList{"0101", "03"} << Lamp::AsBefore
+                << QStringList{"P0420"} << QStringList{kNoAnswer};
+        }
+        for (const char* pending : {"?\r\r>", "NO DATA\r\r>", "ComPort Timeout"}) {
+            QTest::newRow(qPrintable("pending codes: " + QString(pending).section(QLatin1Char('\r'), 0, 0)))
+                << unlitWithCodes << storedCode << QString(pending) << all << Lamp::AsBefore << QStringList{"P0420"}
+                << QStringList{kNoAnswer};
+        }
+        QTest::newRow("no codes reported, pending: ?")
+            << "41 01 80 07 65 04 \r\r>" << QString() << "?\r\r>" << statusAndPending << Lamp::AsBefore
+            << QStringList{"P0420"} << QStringList{kNoAnswer};
+        QTest::newRow("doubtful stored codes, pending unanswered: no warning")
+            << "41 01 82 07 65 04 \r\r>" << "43 01 31 00 43 01 32 00 00 00 \r\r>" << kTimeout << all
+            << Lamp::AsBefore << QStringList{"P0420"} << QStringList{kNoAnswer};
 
         // A car that does not answer is no clean car.
         for (const char* word : {"UNABLE TO CONNECT", "NO DATA", "CAN ERROR", "BUS INIT: ...ERROR", "BUS BUSY",
@@ -172,8 +253,7 @@ private slots:
         QFETCH(Lamp, shownLamp);
         QFETCH(QStringList, listed);
         QFETCH(QStringList, shownBoxes);
-        AppRig rig;
-        rig.openPort();
+        ConnectedRig rig;
         script(rig.adapter, "0101", status);
         script(rig.adapter, "03", stored);
         script(rig.adapter, "07", pending);
@@ -182,7 +262,7 @@ private slots:
 
         page.btnReadDTC->click();
 
-        QCOMPARE(rig.adapter.commands(), commands);
+        QCOMPARE(rig.sent(), commands);
         QCOMPARE(items(page), listed);
         QCOMPARE(lamp(page), shownLamp);
         QCOMPARE(boxes(rig.boxes), shownBoxes);
@@ -192,49 +272,89 @@ private slots:
         QCOMPARE(page.txtDTC->toPlainText(), described);
     }
 
-    // The adapter link tells of the lost connection itself; the read stops at the failed
-    // port and keeps what it had not yet replaced.
+    // A press on a connected link whose port then fails: the link tells of the lost
+    // connection itself, exactly once, and the press stops there with nothing of its
+    // read shown.
     void failedPortEndsTheRead_data()
     {
-        QTest::addColumn<QString>("failsAt");
+        QTest::addColumn<bool>("clear");
+        QTest::addColumn<int>("failsAt");  // the request that meets the failed port
         QTest::addColumn<QStringList>("sent");
-        QTest::addColumn<Lamp>("shownLamp");
-        QTest::addColumn<QStringList>("listed");
-        QTest::newRow("lamp request") << "0101" << QStringList{"←0101"} << Lamp::AsBefore << QStringList{"P0420"};
-        QTest::newRow("stored codes") << "03" << QStringList{"←0101", "←03"} << Lamp::Lit << QStringList{};
-        QTest::newRow("clear") << "04" << QStringList{"←04"} << Lamp::AsBefore << QStringList{"P0420"};
+        const QStringList read{"←0101", "←03", "←07"};
+        QTest::newRow("read: lamp request") << false << 1 << read.mid(0, 1);
+        QTest::newRow("read: stored codes") << false << 2 << read.mid(0, 2);
+        QTest::newRow("read: pending codes") << false << 3 << read;
+        const QStringList clearAndRead = QStringList{"←04"} + read;
+        QTest::newRow("clear") << true << 1 << clearAndRead.mid(0, 1);
+        QTest::newRow("clear, then its lamp request") << true << 2 << clearAndRead.mid(0, 2);
+        QTest::newRow("clear, then its stored codes") << true << 3 << clearAndRead.mid(0, 3);
+        QTest::newRow("clear, then its pending codes") << true << 4 << clearAndRead;
     }
 
     void failedPortEndsTheRead()
     {
-        QFETCH(QString, failsAt);
+        QFETCH(bool, clear);
+        QFETCH(int, failsAt);
         QFETCH(QStringList, sent);
-        QFETCH(Lamp, shownLamp);
-        QFETCH(QStringList, listed);
-        AppRig rig;
-        rig.openPort();
-        script(rig.adapter, "0101", "41 01 81 07 65 04 \r\r>");
+        ConnectedRig rig;
+        script(rig.adapter, "04", "44 \r\r>");
+        script(rig.adapter, "0101", "41 01 01 07 65 04 \r\r>");
+        script(rig.adapter, "03", "43 01 31 00 00 00 00 \r\r>");
+        script(rig.adapter, "07", kNoCodes07);
         TroubleCodePage& page = *rig.app->window.troubleCodes;
         lastRead(page);
-        if (failsAt == "03")
-            rig.duringNextPump([&] { rig.adapter.hangUp(); });
-        else
+        if (failsAt == 1)
             rig.adapter.hangUp();
+        else
+            rig.duringPump(failsAt - 1, [&] { rig.adapter.hangUp(); });
 
-        (failsAt == "04" ? page.btnClearDTC : page.btnReadDTC)->click();
+        (clear ? page.btnClearDTC : page.btnReadDTC)->click();
 
-        QCOMPARE(requests(rig), sent);
-        QCOMPARE(lamp(page), shownLamp);
-        QCOMPARE(items(page), listed);
-        // The link's own lost-connection notice, once; the read adds none of its own.
-        const QStringList lost{kLinkLost};
-        QCOMPARE(boxes(rig.boxes), failsAt == "04" ? QStringList{kClearQuestion} + lost : lost);
+        QCOMPARE(rig.requests(), sent);
+        QCOMPARE(lamp(page), Lamp::AsBefore);
+        QCOMPARE(items(page), QStringList{"P0420"});
+        QCOMPARE(page.txtDTC->toPlainText(), QStringLiteral("old text"));
+        QCOMPARE(boxes(rig.boxes), clear ? QStringList({kClearQuestion, kLinkLost}) : QStringList{kLinkLost});
+        QVERIFY(!rig.connected());
+        QVERIFY(page.btnReadDTC->isEnabled());
+    }
+
+    // Without a connected link every press tells why nothing happens, not only the
+    // first after the link was lost, and sends nothing.
+    void pressesOnADeadLinkEachTellOnce_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::newRow("first start, no port opened") << "start";
+        QTest::newRow("link lost during a read") << "hang-up";
+        QTest::newRow("port changed") << "port change";
+    }
+
+    void pressesOnADeadLinkEachTellOnce()
+    {
+        QFETCH(QString, before);
+        if (before == "start") {
+            AppRig rig;
+            verifyEachPressTellsOnce(rig);
+            return;
+        }
+        ConnectedRig rig;
+        QVERIFY(rig.connected());
+        if (before == "hang-up") {
+            script(rig.adapter, "0101", "41 01 01 07 65 04 \r\r>");
+            rig.duringNextPump([&] { rig.adapter.hangUp(); });
+            rig.app->window.troubleCodes->btnReadDTC->click();
+            QCOMPARE(boxes(rig.boxes), QStringList{kLinkLost});
+        } else {
+            rig.app->window.comm->Option1[1]->click();
+            QVERIFY(rig.boxes.shown().isEmpty());
+        }
+        QVERIFY(!rig.connected());
+        verifyEachPressTellsOnce(rig);
     }
 
     void doubtfulReplyWarnsBeforeListing()
     {
-        AppRig rig;
-        rig.openPort();
+        ConnectedRig rig;
         script(rig.adapter, "0101", "41 01 82 07 65 04 \r\r>");
         script(rig.adapter, "03", "43 01 31 00 43 01 32 00 00 00 \r\r>");
         script(rig.adapter, "07", kNoCodes07);
@@ -255,20 +375,28 @@ private slots:
 
     void readInsideARead()
     {
-        AppRig rig;
-        rig.openPort();
+        ConnectedRig rig;
         script(rig.adapter, "0101", "41 01 81 07 65 04 \r\r>");
         script(rig.adapter, "03", "43 01 31 00 00 00 00 \r\r>");
         script(rig.adapter, "07", "47 01 32 00 00 00 00 \r\r>");
         TroubleCodePage& page = *rig.app->window.troubleCodes;
-        // The click lands while the outer read waits on "03".
-        rig.duringNextPump([&] { rig.duringNextPump([&] { page.btnReadDTC->click(); }); });
+        // The click lands while the outer read waits on "03", and the car's stored code
+        // has changed by then.
+        QStringList innerItems;
+        rig.duringPump(2, [&] {
+            script(rig.adapter, "03", "43 01 33 00 00 00 00 \r\r>");
+            page.btnReadDTC->click();
+            innerItems = items(page);
+        });
 
         page.btnReadDTC->click();
 
-        QCOMPARE(rig.adapter.commands(), QStringList({"0101", "03", "0101", "03", "07", "07"}));
-        QCOMPARE(items(page), QStringList({"P0131", "P0132*", "P0131", "P0132*"}));
-        const QStringList traffic = rig.trafficList();
+        QCOMPARE(rig.sent(), QStringList({"0101", "03", "0101", "03", "07", "07"}));
+        QCOMPARE(innerItems, QStringList({"P0133", "P0132*"}));
+        // Each read shows its own answers whole, and the outer one ends last.
+        QCOMPARE(items(page), QStringList({"P0131", "P0132*"}));
+        QCOMPARE(page.lstDTC->currentRow(), 0);
+        const QStringList traffic = rig.traffic();
         QCOMPARE(traffic.mid(0, 3), QStringList({"←0101", "41 01 81 07 65 04 \r\r>", "←03"}));
         QCOMPARE(traffic[3], QStringLiteral("←0101"));
         QCOMPARE(traffic[9], QStringLiteral("43 01 31 00 00 00 00 \r\r>"));
@@ -299,8 +427,7 @@ private slots:
         QFETCH(QString, cleared);
         QFETCH(QStringList, commands);
         QFETCH(QStringList, shownBoxes);
-        AppRig rig;
-        rig.openPort();
+        ConnectedRig rig;
         script(rig.adapter, "04", cleared);
         script(rig.adapter, "0101", "41 01 00 07 65 04 \r\r>");
         script(rig.adapter, "07", "47 01 31 00 00 00 00 \r\r>");
@@ -308,13 +435,13 @@ private slots:
         QStringList sentWhenWarned;
         rig.boxes.onShow([&](const MessageBoxRecorder::Shown& box) {
             if (box.kind == MsgKind::Warning)
-                sentWhenWarned = rig.adapter.commands();
+                sentWhenWarned = rig.sent();
         });
 
         rig.app->window.troubleCodes->btnClearDTC->click();
 
         QCOMPARE(boxes(rig.boxes), shownBoxes);
-        QCOMPARE(rig.adapter.commands(), commands);
+        QCOMPARE(rig.sent(), commands);
         if (shownBoxes.contains(kNotCleared))
             QCOMPARE(sentWhenWarned, QStringList{"04"});
         // The read after the clear lists what the car still holds.

@@ -17,7 +17,6 @@
 
 namespace {
 const QString kInvalidPort = QStringLiteral("ポート番号が間違っています。設定を確認してください。");
-const QString kNoAnswer = QStringLiteral("通信に失敗しました。設定を確認してください。");
 }
 
 AdapterConnection::AdapterConnection(ConnectionControls controls, MSComm& port, AdapterLink& link,
@@ -114,7 +113,7 @@ void AdapterConnection::failConnect()
     m_state.blnConnected = false;
     m_controls.picConnect.hide();
     m_controls.page.btnReConnect->setEnabled(true);
-    m_messageBox(MsgKind::Notice, kNoAnswer);
+    m_messageBox(MsgKind::Notice, LinkState::failedNotice());
     emit commSettingsWanted();
 }
 
@@ -128,7 +127,7 @@ void AdapterConnection::portFailed()
     if (m_lossNoticed)
         return;
     m_lossNoticed = true;
-    m_messageBox(MsgKind::Notice, kNoAnswer);
+    m_messageBox(MsgKind::Notice, LinkState::failedNotice());
 }
 
 void AdapterConnection::dropLink()

@@ -40,7 +40,7 @@ VantorqApp::VantorqApp(Platform platform)
       connection({*window.comm, *window.Melmauto, *window.timPicture, *window.timConnected,
                   *window.liveData->picConnect, *window.picConnecting, *window.picConnected},
                  port, link, traffic, linkState, messageBox),
-      troubleCodeReader(*window.troubleCodes, link, messageBox),
+      troubleCodeReader(*window.troubleCodes, link, linkState, messageBox),
       makerChoice(*window.troubleCodes),
       helpMenu(window, chooseOpenUrl(platform)),
       gaugePanels(*window.liveData),

@@ -1,12 +1,13 @@
 #include "trouble_codes/core/HeaderTokenPairs.h"
 
+#include "trouble_codes/core/OlderAnswerLayout.h"
+
 #include <QList>
 
 namespace {
 
 constexpr int kMaxStoredHeaders = 10;
 constexpr int kPairsPerHeader = 3;
-constexpr int kHeaderSpacing = 1 + 2 * kPairsPerHeader;
 
 // The first four characters of two tokens joined; empty when the pair runs past the end.
 QString rawCode(const QStringList& tokens, int i)
@@ -38,21 +39,27 @@ QStringList perHeaderCodes(const QStringList& tokens, const QList<int>& headerPo
     return codes;
 }
 
+// Headers after the tenth are dropped. Answers laid out in sevens have their headers by
+// position; in any other line every byte equal to the header counts as one.
+QList<int> headerPositions(const QStringList& tokens, const QString& header)
+{
+    const bool inSevens = IsOlderAnswerLayout(tokens, header);
+    const int step = inSevens ? kOlderAnswerLength : 1;
+    QList<int> positions;
+    for (int i = 0; i < tokens.size() && positions.size() < kMaxStoredHeaders; i += step) {
+        if (inSevens || tokens.at(i) == header)
+            positions << i;
+    }
+    return positions;
+}
+
 } // namespace
 
 CodePairs PairsAfterHeaderTokens(const QStringList& tokens, const QString& header, bool doubtTest)
 {
-    // Headers after the tenth are dropped; the form only asks for one header or more.
-    QList<int> headerPositions;
-    for (int i = 0; i < tokens.size() && headerPositions.size() < kMaxStoredHeaders; ++i) {
-        if (tokens.at(i) == header)
-            headerPositions << i;
-    }
-
+    const QList<int> positions = headerPositions(tokens, header);
     CodePairs result;
-    result.doubtful = doubtTest && headerPositions.size() > 1
-        && headerPositions.at(1) - headerPositions.at(0) < kHeaderSpacing;
-    result.rawCodes = headerPositions.size() == 1 ? singleHeaderCodes(tokens)
-                                                  : perHeaderCodes(tokens, headerPositions);
+    result.doubtful = doubtTest && positions.size() > 1 && positions.at(1) - positions.at(0) < kOlderAnswerLength;
+    result.rawCodes = positions.size() == 1 ? singleHeaderCodes(tokens) : perHeaderCodes(tokens, positions);
     return result;
 }
