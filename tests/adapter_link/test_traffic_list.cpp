@@ -19,7 +19,9 @@
 namespace {
 // The communication tab on screen with its traffic list fed by a traffic log.
 struct TrafficOnScreen {
-    explicit TrafficOnScreen(int capacity = TrafficListModel::kDefaultCapacity) : list(capacity)
+    explicit TrafficOnScreen(int capacity = TrafficListModel::kDefaultCapacity,
+                             qsizetype byteBudget = TrafficListModel::kDefaultByteBudget)
+        : list(capacity, byteBudget)
     {
         page.resize(800, 430);
         page.showTraffic(traffic);
@@ -49,6 +51,30 @@ struct TrafficOnScreen {
     TrafficLog traffic{list, TrafficFile(folder.filePath("rawdata.txt"))};
     CommSettingsPage page;
 };
+
+// A row as it is drawn on screen.
+QImage rowImage(TrafficListView& view, int row)
+{
+    return view.viewport()->grab(view.rowRect(row)).toImage();
+}
+
+// Whether anything but the row's background lies in a part of it.
+bool drawnIn(const QImage& row, const QRect& part)
+{
+    const QRect within = part & row.rect();
+    for (int y = within.top(); y <= within.bottom(); ++y)
+        for (int x = within.left(); x <= within.right(); ++x)
+            if (row.pixel(x, y) != row.pixel(0, 0))
+                return true;
+    return false;
+}
+
+// A record that tells its place in the sequence by its first digits.
+QString numberedRecord(int number, int length)
+{
+    QString record = QString::number(number) + QLatin1Char(' ');
+    return record + QString(std::max<qsizetype>(0, length - record.size()), QLatin1Char('x'));
+}
 
 // Counts the events that reach a widget or anything inside it.
 class EventCounter : public QObject {
@@ -269,6 +295,140 @@ private slots:
         screen.traffic.clearList();
         QCOMPARE(list->childCount(), 0);
         QVERIFY(!list->child(0));
+    }
+
+    void oldestRecordsDropOutByTheBytesTheyHold_data()
+    {
+        QTest::addColumn<QList<int>>("lengths");
+        QTest::addColumn<qsizetype>("budget");
+        QTest::newRow("short records") << QList<int>{20} << qsizetype(4000);
+        QTest::newRow("long records") << QList<int>{3000} << qsizetype(20000);
+        QTest::newRow("mixed lengths") << QList<int>{10, 5000, 100, 2000} << qsizetype(16000);
+        QTest::newRow("each larger than the budget") << QList<int>{5000} << qsizetype(4000);
+    }
+
+    void oldestRecordsDropOutByTheBytesTheyHold()
+    {
+        QFETCH(QList<int>, lengths);
+        QFETCH(qsizetype, budget);
+        QTemporaryDir folder;
+        TrafficListModel list(1000, budget);
+        TrafficLog traffic(list, TrafficFile(folder.filePath("rawdata.txt")));
+        constexpr int kRecords = 200;
+        qsizetype largest = 0;
+        for (int i = 0; i < kRecords; ++i) {
+            const QString record = numberedRecord(i, lengths[i % lengths.size()]);
+            largest = std::max(largest, TrafficListModel::bytesHeldBy(record));
+            traffic.recordReply(record);
+            QCOMPARE(list.record(list.rowCount() - 1), record);
+            QVERIFY2(list.heldBytes() <= std::max(budget, TrafficListModel::bytesHeldBy(record)),
+                     qPrintable(QString::number(list.heldBytes())));
+        }
+        // The records kept are the newest, in order, with no gaps; what they hold adds up.
+        const int first = list.record(0).section(QLatin1Char(' '), 0, 0).toInt();
+        QCOMPARE(first + list.rowCount(), kRecords);
+        qsizetype held = 0;
+        for (int row = 0; row < list.rowCount(); ++row) {
+            QCOMPARE(list.record(row), numberedRecord(first + row, lengths[(first + row) % lengths.size()]));
+            held += TrafficListModel::bytesHeldBy(list.record(row));
+        }
+        QCOMPARE(list.heldBytes(), held);
+        // Only as many dropped as make room.
+        QVERIFY2(list.rowCount() == 1 || held + largest >= budget * 8 / 10, qPrintable(QString::number(held)));
+        QFile file(folder.filePath("rawdata.txt"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll().count("\r\n"), kRecords);
+    }
+
+    // A dropped record's text is freed, not kept somewhere behind the list.
+    void droppedRecordsAreLetGo()
+    {
+        QTemporaryDir folder;
+        TrafficListModel list(1000, 64 * 1024);
+        TrafficLog traffic(list, TrafficFile(folder.filePath("rawdata.txt")));
+        const QString early(20000, QLatin1Char('a'));
+        traffic.recordReply(early);
+        QVERIFY(!early.isDetached());
+        for (int i = 0; i < 3; ++i)
+            traffic.recordReply(QString(20000, QLatin1Char('b')));
+        QVERIFY(early.isDetached());
+
+        // A record kept holds its text, not the room it was built in.
+        QString roomy;
+        roomy.reserve(40000);
+        roomy.append(QString(1000, QLatin1Char('c')));
+        traffic.recordReply(roomy);
+        QCOMPARE(list.record(list.rowCount() - 1).capacity(), qsizetype(1000));
+
+        const QString late(1000, QLatin1Char('d'));
+        traffic.recordReply(late);
+        QVERIFY(!late.isDetached());
+        traffic.clearList();
+        QVERIFY(late.isDetached());
+        QCOMPARE(list.heldBytes(), qsizetype(0));
+    }
+
+    void newestLongReplyIsSelectedAndShownAfterDrops()
+    {
+        TrafficOnScreen screen(TrafficListModel::kDefaultCapacity, 200 * 1024);
+        screen.page.show();
+        for (int i = 0; i < 60; ++i) {
+            screen.traffic.recordRequest(QStringLiteral("010C"));
+            screen.traffic.recordReply(numberedRecord(i, 20000) + QStringLiteral("\r\r>"));
+        }
+        QVERIFY(screen.list.rowCount() < 30);
+        const int newest = screen.list.rowCount() - 1;
+        QVERIFY(screen.list.record(newest).startsWith(QStringLiteral("59 x")));
+        QCOMPARE(screen.view().currentRow(), newest);
+        QVERIFY(screen.view().isRowVisible(newest));
+        QVERIFY(screen.view().shownText(newest).startsWith(QStringLiteral("59 x")));
+        QTRY_COMPARE(screen.bar().maximum(), screen.list.rowCount() - screen.rowsInSight());
+        QCOMPARE(screen.bar().value(), screen.bar().maximum());
+    }
+
+    // The row of a long record is drawn as the row of its beginning alone would be: on
+    // one line, its line ends as blanks, as far as the row reaches.
+    void aLongRecordsRowShowsItsBeginningOnOneLine_data()
+    {
+        QTest::addColumn<QString>("record");
+        QTest::addColumn<QString>("beginning");
+        const QString groups = QStringLiteral("41 0C 1A F8 ");
+        // Wider than the row, yet short enough to be drawn whole.
+        const QString shown = groups.repeated(17);
+        QTest::newRow("one long line") << groups.repeated(5000) + QStringLiteral("\r\r>") << shown;
+        QTest::newRow("a carriage return after each line")
+            << QStringLiteral("41 0C 1A F8\r").repeated(5000) + QStringLiteral(">") << shown;
+        QTest::newRow("line feeds") << QStringLiteral("41 0C\n1A F8 ").repeated(5000) << shown;
+        QTest::newRow("CR LF line ends") << QStringLiteral("41 0C\r\n").repeated(5000)
+                                         << QStringLiteral("41 0C  ").repeated(30);
+        QTest::newRow("status words first") << QStringLiteral("SEARCHING...\r") + groups.repeated(5000)
+                                            << QStringLiteral("SEARCHING... ") + groups.repeated(16);
+    }
+
+    void aLongRecordsRowShowsItsBeginningOnOneLine()
+    {
+        QFETCH(QString, record);
+        QFETCH(QString, beginning);
+        TrafficOnScreen screen;
+        screen.page.show();
+        TrafficListView& view = screen.view();
+        QVERIFY(view.fontMetrics().horizontalAdvance(beginning) > view.viewport()->width());
+        QVERIFY(beginning.size() < view.viewport()->width() - 6);
+        screen.traffic.recordReply(record);
+        screen.traffic.recordReply(beginning);
+        // The newest selected, so that both rows above are drawn alike.
+        screen.traffic.recordRequest(QStringLiteral("010C"));
+        QCOMPARE(view.currentRow(), 2);
+        QVERIFY(view.isRowVisible(2));
+
+        const QImage drawn = rowImage(view, 0);
+        QCOMPARE(drawn, rowImage(view, 1));
+        // The text reaches the row's right end: a few characters' width there holds some.
+        const int few = view.fontMetrics().horizontalAdvance(QStringLiteral("0000"));
+        QVERIFY(drawnIn(drawn, QRect(drawn.width() - 3 - few, 0, few, drawn.height())));
+        // Read aloud, the row is the whole record.
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(&view);
+        QCOMPARE(list->child(0)->text(QAccessible::Name).size(), record.size());
     }
 };
 

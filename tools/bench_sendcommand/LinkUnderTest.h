@@ -13,7 +13,8 @@
 // the traffic, the system clock, and the given event pump.
 class LinkUnderTest {
 public:
-    LinkUnderTest(const QString& trafficFilePath, EventPump pump);
+    LinkUnderTest(const QString& trafficFilePath, EventPump pump,
+                  qsizetype listByteBudget = TrafficListModel::kDefaultByteBudget);
 
     bool isOpen() const { return m_port.portOpen() && !m_port.failed(); }
     QString send(const QString& command) { return m_link.SendCommand(command); }

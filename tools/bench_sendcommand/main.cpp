@@ -1,5 +1,6 @@
 // Developer tool: how fast requests go through SendCommand compared with the least a
-// client can do on the same line, and what one request to a silent adapter costs in CPU.
+// client can do on the same line, how fast with long replies on the traffic list shown,
+// and what one request to a silent adapter costs in CPU.
 // The yardstick is a bare client that also appends both records of every request to a
 // file it opens and closes for each record, as the program must. Every throughput run
 // uses the same pseudo-terminal; the runs take turns, and each figure is the median.
@@ -38,9 +39,9 @@ struct Rate {
 
 // Calls per second over the given wall time, after a warm-up; a call that does not
 // bring the expected result counts as a failure.
-Rate measure(const std::function<bool()>& roundTrip, double seconds)
+Rate measure(const std::function<bool()>& roundTrip, double seconds, int warmUp = kWarmUpRequests)
 {
-    for (int i = 0; i < kWarmUpRequests; ++i)
+    for (int i = 0; i < warmUp; ++i)
         roundTrip();
     Rate rate;
     long done = 0;
@@ -151,6 +152,37 @@ void printRate(const char* what, const Rate& rate, const char* unit = "requests"
         std::printf(", %ld with a wrong reply", rate.failures);
 }
 
+// A reply of one line of data groups as long as asked, ended as the adapter ends it.
+QByteArray longReply(qsizetype bytes)
+{
+    const QByteArray end = QByteArrayLiteral("\r\r>");
+    QByteArray line;
+    while (line.size() < bytes - end.size())
+        line += QByteArrayLiteral("41 0C 1A F8 ");
+    line.truncate(bytes - end.size());
+    return line + end;
+}
+
+// Every reply a long line and the list in sight: each frame paints the rows in sight.
+void longReplyRates(FakeAdapter& adapter, const QString& trafficFilePath, double seconds)
+{
+    constexpr int kWarmUp = 3;
+    for (const qsizetype bytes : {qsizetype(1024), qsizetype(60 * 1024)}) {
+        const QByteArray reply = longReply(bytes);
+        adapter.setReply(kCommand, {{0, reply}});
+        LinkUnderTest link(trafficFilePath, defaultEventPump());
+        TrafficScreen screen(link.traffic());
+        screen.showList(true);
+        const QString expected = QString::fromLatin1(reply);
+        const Rate rate = measure([&] { return link.send(kCommand) == expected; }, seconds, kWarmUp);
+        QFile::remove(trafficFilePath);
+        const QByteArray name = QStringLiteral("list shown, %1 KB replies").arg(bytes / 1024).toLatin1();
+        printRate(name.constData(), rate);
+        std::printf("\n");
+    }
+    adapter.setReply(kCommand, {{0, kReply}});
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -195,6 +227,8 @@ int main(int argc, char* argv[])
     }
     printRate("TrafficFile::append alone", trafficRecordRate(trafficFile, seconds), "records");
     std::printf("\n");
+    // A handful of long replies a second would make a short run say nothing.
+    longReplyRates(adapter, trafficFile, std::max(seconds * 5, 3.0));
     silentRequestCost(trafficFile);
     return 0;
 }

@@ -69,6 +69,20 @@ QString TrafficListView::rowText(int row) const
     return displayText(m_model->index(row, 0).data().toString());
 }
 
+QString TrafficListView::shownText(int row) const
+{
+    QString beginning = m_model->index(row, 0).data().toString().left(charactersInRow());
+    if (!beginning.isEmpty() && beginning.back().isHighSurrogate())
+        beginning.chop(1);
+    return displayText(beginning);
+}
+
+// Every character drawn takes at least a pixel, so no more than one a pixel fits.
+int TrafficListView::charactersInRow() const
+{
+    return std::max(0, textRect(rowBand(m_top)).width()) ;
+}
+
 void TrafficListView::setCurrentRow(int row)
 {
     m_current = (row >= 0 && row < rowCount()) ? row : -1;
@@ -100,6 +114,11 @@ QRect TrafficListView::rowRect(int row) const
 QRect TrafficListView::rowBand(int row) const
 {
     return QRect(0, (row - m_top) * m_rowHeight, viewport()->width(), m_rowHeight);
+}
+
+QRect TrafficListView::textRect(const QRect& band) const
+{
+    return band.adjusted(3, 0, -3, 0);
 }
 
 int TrafficListView::rowAt(const QPoint& point) const
@@ -225,8 +244,7 @@ void TrafficListView::paintEvent(QPaintEvent*)
         if (selected)
             painter.fillRect(rect, palette().brush(QPalette::Highlight));
         painter.setPen(palette().color(selected ? QPalette::HighlightedText : QPalette::Text));
-        painter.drawText(rect.adjusted(3, 0, -3, 0), Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine,
-                         rowText(row));
+        painter.drawText(textRect(rect), Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, shownText(row));
         if (selected && hasFocus()) {
             QStyleOptionFocusRect focus;
             focus.initFrom(this);

@@ -32,8 +32,12 @@ public:
     QRect rowRect(int row) const;
     // The row drawn at a point of the viewport, -1 where there is none.
     int rowAt(const QPoint& point) const;
-    // A row's text as the list shows it.
+    // A row's whole text on one line, as assistive technology reads it.
     QString rowText(int row) const;
+    // As much of a row's text as the row can show: the beginning of the record, on one
+    // line. A reply may be a line of tens of kilobytes, and laying out all of it for
+    // every row in sight in every frame would stall the requests.
+    QString shownText(int row) const;
     // Counts the times rows were taken away or replaced, after which a row number may
     // stand for another record.
     int renumberings() const { return m_renumberings; }
@@ -58,6 +62,8 @@ private:
     // The row that a navigation key leads to, -1 for a key that does not navigate.
     int rowForKey(int key) const;
     QRect rowBand(int row) const;
+    QRect textRect(const QRect& band) const;
+    int charactersInRow() const;
     void selectByUser(int row);
     void measureRows();
     int visibleRowCount() const { return m_visibleRows; }
