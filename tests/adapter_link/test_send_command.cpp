@@ -1,5 +1,8 @@
 // Requests and replies through the real serial line to the fake adapter.
 #include "adapter_link/core/AdapterLink.h"
+#include "adapter_link/core/TrafficFile.h"
+#include "adapter_link/core/TrafficListModel.h"
+#include "adapter_link/core/TrafficLog.h"
 #include "adapter_link/ui/CommSettingsPage.h"
 #include "adapter_link/ui/TrafficListView.h"
 #include "platform/core/Cp932.h"
@@ -228,6 +231,8 @@ private slots:
         QCOMPARE(link.SendCommand("010C"), QStringLiteral("41 0C 1A F8 \r\r>"));
     }
 
+    // Every byte of the flood is recorded, in records of at most one reply's bound; the
+    // list keeps what its budget allows, so memory stays flat however long the flood.
     void floodWithoutPromptKeepsMemoryFlatAndTimesOut()
     {
         AppRig rig;
@@ -237,7 +242,9 @@ private slots:
             return Reply{};
         });
         DrivenClock clock([&] { return rig.adapter.floodedBytes() / kFloodPerSecond; }, kPatienceMs);
-        AdapterLink link(rig.app->port, rig.app->traffic, clock, [] {});
+        TrafficListModel list(TrafficListModel::kDefaultCapacity, kMiB);
+        TrafficLog traffic(list, TrafficFile(rig.file("flood.txt")));
+        AdapterLink link(rig.app->port, traffic, clock, [] {});
         QVERIFY(resetPeakResident());
         const qint64 before = residentField("VmRSS:");
         const QString reply = link.SendCommand("0100");
@@ -249,7 +256,12 @@ private slots:
         QVERIFY2(clock.lastSecond() > AdapterLink::kTimeoutSeconds, qPrintable(QString::number(clock.lastSecond())));
         if (!kHeapKeepsFreedMemory)
             QVERIFY2(grown < 8 * kMiB, qPrintable(QStringLiteral("grew %1 bytes").arg(grown)));
-        QCOMPARE(rig.trafficList(), QStringList({"←0100", "ComPort Timeout"}));
+        QCOMPARE(list.record(list.rowCount() - 1), QStringLiteral("ComPort Timeout"));
+        QVERIFY(list.heldBytes() <= kMiB);
+        const QByteArray file = rig.fileBytes("flood.txt");
+        QVERIFY(file.startsWith(record("←0100") + "AAAA"));
+        QVERIFY(file.endsWith("AAA\r\nComPort Timeout\r\n"));
+        QVERIFY(file.size() > AdapterLink::kTimeoutSeconds * kFloodPerSecond);
     }
 
     // Counted on a clock where every wait lasts one second: not one wait began.
