@@ -23,6 +23,9 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <sys/inotify.h>
+#include <unistd.h>
+
 namespace {
 QList<int> slotEntries(const SlotTable& table)
 {
@@ -38,6 +41,38 @@ QList<int> packed(QList<int> chosen)
         chosen << -1;
     return chosen;
 }
+
+// Counts the times a file in a folder is opened, whoever opens it.
+class OpenCounter {
+public:
+    OpenCounter(const QString& folder, const QString& name)
+        : m_fd(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)), m_name(QFile::encodeName(name))
+    {
+        // Closes are watched as well: the kernel folds an event into the one before it
+        // when that is the same and not read yet, so opens alone would count as one.
+        inotify_add_watch(m_fd, QFile::encodeName(folder).constData(), IN_OPEN | IN_CLOSE);
+    }
+    ~OpenCounter() { ::close(m_fd); }
+
+    int count()
+    {
+        alignas(inotify_event) char buffer[4096];
+        for (ssize_t got; (got = ::read(m_fd, buffer, sizeof buffer)) > 0;) {
+            for (char* at = buffer; at < buffer + got;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(at);
+                if ((event->mask & IN_OPEN) && event->len > 0 && m_name == event->name)
+                    ++m_count;
+                at += sizeof(inotify_event) + event->len;
+            }
+        }
+        return m_count;
+    }
+
+private:
+    int m_fd;
+    QByteArray m_name;
+    int m_count = 0;
+};
 }
 
 class PollingTest : public QObject {
@@ -55,6 +90,25 @@ private slots:
         QCOMPARE(slotEntries(rig.app->slotTable), packed({1, 3, 40}));
         for (int i = 0; i < 71; ++i)
             QCOMPARE(ReadIni("Sensors", QString::number(i)), QString(i == 1 || i == 3 || i == 40 ? "1" : "0"));
+    }
+
+    // However large setting.ini has grown, the choice of 71 sensors costs one read of it.
+    void theStartReadsTheChoiceInOneRead()
+    {
+        AppRig rig;
+        QByteArray content = "[COMPort]\r\nPort=1\r\nSpeed=1\r\n[Sensors]\r\n";
+        for (int i = 0; i < 71; ++i)
+            content += QByteArray::number(i) + (i == 4 || i == 12 ? "=1\r\n" : "=0\r\n");
+        rig.writeFile("setting.ini", content);
+        OpenCounter opens(rig.home(), "setting.ini");
+        rig.app->start();
+        QCOMPARE(slotEntries(rig.app->slotTable), packed({4, 12}));
+        // The six other keys of the start (port, speed, log switch and folder, maker,
+        // protocol search) are read one by one, the sensors' 71 keys in one read.
+        QVERIFY2(opens.count() <= 6 + 1, qPrintable(QString::number(opens.count())));
+        const int beforeChoice = opens.count();
+        rig.app->sensorChoice.RestoreChoice(SlotTable::kPolled);
+        QCOMPARE(opens.count() - beforeChoice, 1);
     }
 
     void aTwentyFirstSensorIsRefused()
