@@ -1,5 +1,6 @@
 // A disk that fills up, or a log folder that goes, while polling: the data log and the
 // traffic file keep whole records, and the notice does not hold up the polling.
+#include "live_data/ui/DataSettingsPage.h"
 #include "live_data/ui/LiveDataPage.h"
 #include "platform/core/Cp932.h"
 #include "support/AppRig.h"
@@ -8,6 +9,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTimer>
@@ -130,6 +132,33 @@ private slots:
         disk.reset();
         rig.app->window.liveData->optStart[1]->click();
         QCOMPARE(noticesNotWritten(rig), 1);
+    }
+
+    // Stop and Start chosen while a request of a tick waits, into a log folder that
+    // cannot be made: the notice comes once the tick is over, not at its next request.
+    void aNoticeRaisedInATickWaitsForItsEnd()
+    {
+        AppRig rig;
+        StartConnected(rig);
+        rig.adapter.setReply("010C", {{0, "41 0C 1A F8 \r\r>"}});
+        rig.adapter.setReply("010D", {{0, "41 0D 3C \r\r>"}});
+        StartPolling(rig, rig.file("logs"), {1, 2});
+        rig.writeFile("notAFolder", "text");
+        LiveDataPage& live = *rig.app->window.liveData;
+        QList<bool> shownInATick;
+        rig.boxes.onShow([&](const MessageBoxRecorder::Shown&) { shownInATick << rig.app->pollingTick.blnPolling; });
+        rig.duringNextPump([&] {
+            rig.app->window.dataSettings->Text1->setText(rig.file("notAFolder/logs"));
+            live.optStart[1]->click();
+            live.optStart[0]->click();
+        });
+        const qsizetype before = rig.adapter.commands().size();
+        rig.app->pollingTick.timAquire_Timer();
+        QCOMPARE(rig.adapter.commands().mid(before), QStringList({"010C", "010D"}));
+        QVERIFY(rig.boxes.shown().isEmpty());
+        QTRY_COMPARE(shownInATick, QList<bool>{false});
+        QVERIFY(rig.boxes.texts()[0].startsWith(QStringLiteral("ログファイルを作成できませんでした。")));
+        live.optStart[1]->click();
     }
 };
 

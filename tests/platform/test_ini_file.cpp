@@ -323,7 +323,7 @@ void TestIniFile::sectionReadEqualsItsSingleReads_data()
     QTest::newRow("a value longer than 1023 bytes")
         << "[Sensors]\n5=" + longValue + "\n6=" + longValue.left(1023) + "\n7=1\n" << QString(longValue.left(1023));
     QTest::newRow("two-byte names") << QByteArray("[Sensors]\n\x83\x41=1\n\x83\x61=0\n5=1\n") << "1";
-    QTest::newRow("not a profile file") << QByteArray("\x00\xFF\x01 random\n5=1\n", 17) << "";
+    QTest::newRow("not a profile file") << QByteArray("\x00\xFF\x01 random\n5=1\n", 15) << "";
 }
 
 // The reading of many keys at once gives each key what reading it alone gives.
