@@ -313,7 +313,9 @@ void TestDataLog::failuresAreReportedOncePerRun()
     controls.ReportLogNotCreated();
     controls.LogValue(0, "1", "x");
     const QString notCreated = m_dir->filePath("missing/") + kStartFile;
-    QCOMPARE(boxes.texts(), QStringList{"ログファイルを作成できませんでした。保存場所を確認してください。\n" + notCreated});
+    // Notices come after the event that raised them, never inside it.
+    QVERIFY(boxes.shown().isEmpty());
+    QTRY_COMPARE(boxes.texts(), QStringList{"ログファイルを作成できませんでした。保存場所を確認してください。\n" + notCreated});
     QCOMPARE(boxes.shown().first().kind, MsgKind::Notice);
 
     // Two runs whose lines cannot be appended: one notice each.
@@ -325,7 +327,7 @@ void TestDataLog::failuresAreReportedOncePerRun()
         QVERIFY(QFile::setPermissions(m_dir->filePath(file), QFileDevice::ReadOwner));
         for (int line = 0; line < 3; ++line)
             controls.LogValue(0, "1", "x");
-        QCOMPARE(boxes.texts(), QStringList{notWritten + m_dir->filePath(file)});
+        QTRY_COMPARE(boxes.texts(), QStringList{notWritten + m_dir->filePath(file)});
     }
 }
 

@@ -1,5 +1,6 @@
 // The sensor choice, Start and Stop, and the polling tick on the window, through
 // the fake adapter.
+#include "adapter_link/ui/CommSettingsPage.h"
 #include "live_data/ui/DataSettingsPage.h"
 #include "live_data/ui/GaugeBar.h"
 #include "live_data/ui/LiveDataPage.h"
@@ -8,9 +9,11 @@
 #include "platform/core/Cp932.h"
 #include "live_data/core/StripChart.h"
 #include "support/AppRig.h"
+#include "support/LivePolling.h"
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -20,15 +23,10 @@
 #include <QTimer>
 #include <QtTest>
 
-namespace {
-void choose(DataSettingsPage& page, std::initializer_list<int> rows)
-{
-    for (int row : rows) {
-        QListWidgetItem* item = page.lstSensor->item(row);
-        page.lstSensor->setCurrentItem(item, QItemSelectionModel::Toggle);
-    }
-}
+#include <sys/inotify.h>
+#include <unistd.h>
 
+namespace {
 QList<int> slotEntries(const SlotTable& table)
 {
     QList<int> entries;
@@ -44,44 +42,37 @@ QList<int> packed(QList<int> chosen)
     return chosen;
 }
 
-// Start-up as on a machine that has run before, connected to the fake adapter.
-void startConnected(AppRig& rig)
-{
-    rig.adapter.setReply("atz", {{0, "\r\rELM327 v1.5\r\r>"}});
-    rig.adapter.setReply("ate0", {{0, "OK\r\r>"}});
-    rig.adapter.setReply("AT SP 0", {{0, "OK\r\r>"}});
-    WriteIni("COMPort", "Port", "1");
-    WriteIni("COMPort", "Speed", "1");
-    rig.app->start();
-    QVERIFY(rig.app->linkState.blnConnected);
-}
+// Counts the times a file in a folder is opened, whoever opens it.
+class OpenCounter {
+public:
+    OpenCounter(const QString& folder, const QString& name)
+        : m_fd(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)), m_name(QFile::encodeName(name))
+    {
+        // Closes are watched as well: the kernel folds an event into the one before it
+        // when that is the same and not read yet, so opens alone would count as one.
+        inotify_add_watch(m_fd, QFile::encodeName(folder).constData(), IN_OPEN | IN_CLOSE);
+    }
+    ~OpenCounter() { ::close(m_fd); }
 
-// Logging into `folder`, the given sensors applied and Start chosen; the timer is held so
-// that the test runs each tick itself.
-void startPolling(AppRig& rig, const QString& folder, std::initializer_list<int> sensors)
-{
-    DataSettingsPage& settings = *rig.app->window.dataSettings;
-    settings.chkLog->setChecked(true);
-    settings.Text1->setText(folder);
-    choose(settings, sensors);
-    settings.Command5->click();
-    rig.app->window.liveData->optStart[0]->click();
-    rig.app->window.timAquire->stop();
-}
+    int count()
+    {
+        alignas(inotify_event) char buffer[4096];
+        for (ssize_t got; (got = ::read(m_fd, buffer, sizeof buffer)) > 0;) {
+            for (char* at = buffer; at < buffer + got;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(at);
+                if ((event->mask & IN_OPEN) && event->len > 0 && m_name == event->name)
+                    ++m_count;
+                at += sizeof(inotify_event) + event->len;
+            }
+        }
+        return m_count;
+    }
 
-// The lines of the one log file in the folder, without their CR LF.
-QStringList logLines(const QString& folder)
-{
-    const QStringList logs = QDir(folder).entryList({"*.log"});
-    if (logs.size() != 1)
-        return {QStringLiteral("%1 log files").arg(logs.size())};
-    QFile file(QDir(folder).filePath(logs[0]));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QStringList lines = Cp932::decode(file.readAll()).split(QStringLiteral("\r\n"));
-    lines.removeLast();
-    return lines;
-}
+private:
+    int m_fd;
+    QByteArray m_name;
+    int m_count = 0;
+};
 }
 
 class PollingTest : public QObject {
@@ -92,13 +83,32 @@ private slots:
         AppRig rig;
         rig.app->start();
         DataSettingsPage& page = *rig.app->window.dataSettings;
-        choose(page, {40, 3, 1});
+        ChooseSensors(page, {40, 3, 1});
         QVERIFY(page.Command5->isEnabled());
         page.Command5->click();
         QVERIFY(!page.Command5->isEnabled());
         QCOMPARE(slotEntries(rig.app->slotTable), packed({1, 3, 40}));
         for (int i = 0; i < 71; ++i)
             QCOMPARE(ReadIni("Sensors", QString::number(i)), QString(i == 1 || i == 3 || i == 40 ? "1" : "0"));
+    }
+
+    // However large setting.ini has grown, the choice of 71 sensors costs one read of it.
+    void theStartReadsTheChoiceInOneRead()
+    {
+        AppRig rig;
+        QByteArray content = "[COMPort]\r\nPort=1\r\nSpeed=1\r\n[Sensors]\r\n";
+        for (int i = 0; i < 71; ++i)
+            content += QByteArray::number(i) + (i == 4 || i == 12 ? "=1\r\n" : "=0\r\n");
+        rig.writeFile("setting.ini", content);
+        OpenCounter opens(rig.home(), "setting.ini");
+        rig.app->start();
+        QCOMPARE(slotEntries(rig.app->slotTable), packed({4, 12}));
+        // The six other keys of the start (port, speed, log switch and folder, maker,
+        // protocol search) are read one by one, the sensors' 71 keys in one read.
+        QVERIFY2(opens.count() <= 6 + 1, qPrintable(QString::number(opens.count())));
+        const int beforeChoice = opens.count();
+        rig.app->sensorChoice.RestoreChoice(SlotTable::kPolled);
+        QCOMPARE(opens.count() - beforeChoice, 1);
     }
 
     void aTwentyFirstSensorIsRefused()
@@ -108,9 +118,9 @@ private slots:
         rig.boxes.clear();
         DataSettingsPage& page = *rig.app->window.dataSettings;
         for (int row = 0; row < 20; ++row)
-            choose(page, {row});
+            ChooseSensors(page, {row});
         QVERIFY(rig.boxes.shown().isEmpty());
-        choose(page, {30});
+        ChooseSensors(page, {30});
         QCOMPARE(rig.boxes.texts(), QStringList{"同時に選択できるセンサーは20個までです。"});
         QCOMPARE(page.lstSensor->selectedItems().size(), 20);
         QVERIFY(!page.lstSensor->item(30)->isSelected());
@@ -123,7 +133,7 @@ private slots:
         rig.app->start();
         rig.boxes.clear();
         DataSettingsPage& page = *rig.app->window.dataSettings;
-        choose(page, {50});
+        ChooseSensors(page, {50});
         QTest::keyClick(page.lstSensor, Qt::Key_A, Qt::ControlModifier);
         QCOMPARE(rig.boxes.texts(), QStringList{"同時に選択できるセンサーは20個までです。"});
         QCOMPARE(page.lstSensor->selectedItems().size(), 20);
@@ -133,23 +143,66 @@ private slots:
         QCOMPARE(slotEntries(rig.app->slotTable)[19] != -1 && slotEntries(rig.app->slotTable)[20] == -1, true);
     }
 
-    void startWithoutSensorsIsRefused()
+    // Start that cannot poll: the notice, the tab where the user mends it, and Stop
+    // again; nothing else of Start happens. A missing choice is named first.
+    void startThatCannotPollIsRefused_data()
     {
+        QTest::addColumn<QString>("link");  // "never connected", "connected", "port changed"
+        QTest::addColumn<bool>("sensorApplied");
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("notice");
+        const QString chooseSensors = QStringLiteral("監視するセンサーを選択してください。");
+        const QString notConnected = QStringLiteral("アダプターに接続されていません。通信設定タブで接続してください。");
+        QTest::newRow("no sensor applied") << "connected" << false << int(frmMain::TabDataSettings) << chooseSensors;
+        QTest::newRow("no sensor applied, never connected")
+            << "never connected" << false << int(frmMain::TabDataSettings) << chooseSensors;
+        QTest::newRow("before any connect") << "never connected" << true << int(frmMain::TabComm) << notConnected;
+        QTest::newRow("after a port change") << "port changed" << true << int(frmMain::TabComm) << notConnected;
+    }
+
+    void startThatCannotPollIsRefused()
+    {
+        QFETCH(QString, link);
+        QFETCH(bool, sensorApplied);
+        QFETCH(int, tab);
+        QFETCH(QString, notice);
         AppRig rig;
-        rig.app->start();
-        rig.boxes.clear();
+        if (link == "never connected")
+            rig.app->start();
+        else
+            StartConnected(rig);
+        DataSettingsPage& settings = *rig.app->window.dataSettings;
+        settings.chkLog->setChecked(true);
+        settings.Text1->setText(rig.file("logs"));
+        if (sensorApplied) {
+            ChooseSensors(settings, {1});
+            settings.Command5->click();
+        }
+        if (link == "port changed")
+            rig.app->window.comm->Option1[1]->click();
+        QCOMPARE(rig.app->linkState.blnConnected, link == "connected");
         LiveDataPage& live = *rig.app->window.liveData;
+        live.lblData[0]->setText("kept");
+        rig.boxes.clear();
+        const int sent = rig.adapter.commands().size();
+
         live.optStart[0]->click();
-        QCOMPARE(rig.app->window.tab(), int(frmMain::TabDataSettings));
-        QCOMPARE(rig.boxes.texts(), QStringList{"監視するセンサーを選択してください。"});
+        QCOMPARE(rig.app->window.tab(), tab);
+        QCOMPARE(rig.boxes.texts(), QStringList{notice});
+        QCOMPARE(rig.boxes.shown()[0].kind, MsgKind::Notice);
         QVERIFY(live.optStart[1]->isChecked());
         QVERIFY(!rig.app->window.timAquire->isActive());
+        QVERIFY(settings.chkLog->isEnabled());
+        QCOMPARE(live.lblData[0]->text(), QStringLiteral("kept"));
+        QVERIFY(!QFileInfo::exists(rig.file("logs")));
+        QCOMPARE(rig.adapter.commands().size(), sent);
+        QCOMPARE(rig.boxes.shown().size(), 1);
     }
 
     void aTickFillsPanelsLogAndRate()
     {
         AppRig rig;
-        startConnected(rig);
+        StartConnected(rig);
         rig.adapter.setReply("010C", {{0, "41 0C 1A F8 \r\r>"}});
         rig.adapter.setReply("010D", {{0, "NO DATA\r\r>"}});
         rig.adapter.setReply("0105", {{0, "41 05 7B \r\r>"}});
@@ -157,7 +210,7 @@ private slots:
         DataSettingsPage& settings = *rig.app->window.dataSettings;
         settings.chkLog->setChecked(true);
         settings.Text1->setText(rig.file("logs/run"));
-        choose(settings, {1, 2, 13});
+        ChooseSensors(settings, {1, 2, 13});
         settings.Command5->click();
         LiveDataPage& live = *rig.app->window.liveData;
         live.lblData[1]->setText("kept");
@@ -207,13 +260,13 @@ private slots:
         const QByteArray settings = "[COMPort]\r\nPort=1\r\nSpeed=1\r\n[Log]\r\nEnable=1\r\nFileLocation="
                                     + Cp932::encode(rig.file("logs/")) + "\xED\x40\r\n";
         rig.writeFile("setting.ini", settings);
-        startConnected(rig);
+        StartConnected(rig);
         QCOMPARE(rig.fileBytes("setting.ini"), settings);
         DataSettingsPage& page = *rig.app->window.dataSettings;
         QCOMPARE(page.Text1->text(), rig.file(QString::fromUtf8("logs/纊")));
 
         rig.adapter.setReply("010C", {{0, "41 0C 1A F8 \r\r>"}});
-        choose(page, {1});
+        ChooseSensors(page, {1});
         page.Command5->click();
         rig.app->window.liveData->optStart[0]->click();
         rig.app->window.timAquire->stop();
@@ -224,16 +277,17 @@ private slots:
         QVERIFY(rig.fileBytes("setting.ini").contains("FileLocation=" + Cp932::encode(rig.file("logs/")) + "\xED\x40\r\n"));
     }
 
-    void notConnectedSendsNothing()
+    // A link lost after Start (the lost port selects Stop as well, but a tick may
+    // already be due): the tick sends nothing.
+    void aTickWithoutALinkSendsNothing()
     {
         AppRig rig;
-        rig.app->start();
-        WriteIni("Sensors", "1", "1");
-        rig.app->sensorChoice.RestoreChoice(20);
-        rig.app->window.liveData->optStart[0]->click();
-        rig.app->window.timAquire->stop();
+        StartConnected(rig);
+        StartPolling(rig, rig.file("logs"), {1});
+        rig.app->linkState.blnConnected = false;
+        const QByteArray before = rig.adapter.received();
         rig.app->pollingTick.timAquire_Timer();
-        QVERIFY(rig.adapter.received().isEmpty());
+        QCOMPARE(rig.adapter.received(), before);
         QCOMPARE(rig.app->window.liveData->Label2->text(), QStringLiteral("0"));
     }
 
@@ -264,16 +318,16 @@ private slots:
         QFETCH(QByteArray, reply);
         QFETCH(QString, cell);
         AppRig rig;
-        startConnected(rig);
+        StartConnected(rig);
         rig.adapter.setReply("010D", reply.isEmpty() ? FakeAdapter::Reply{} : FakeAdapter::Reply{{0, reply}});
         rig.adapter.setReply("0104", {{0, "41 04 80 \r\r>"}});
-        startPolling(rig, rig.file("logs"), {2, 3});
+        StartPolling(rig, rig.file("logs"), {2, 3});
         LiveDataPage& live = *rig.app->window.liveData;
         live.lblData[0]->setText("kept");
         rig.app->pollingTick.timAquire_Timer();
 
         const bool read = cell != "Error";
-        QCOMPARE(logLines(rig.file("logs")).value(1).split('\t').mid(1), QStringList({cell, "50", ""}));
+        QCOMPARE(LogLines(rig.file("logs")).value(1).split('\t').mid(1), QStringList({cell, "50", ""}));
         QCOMPARE(live.lblData[0]->text(), read ? QStringLiteral("60 km/h") : QStringLiteral("kept"));
         QCOMPARE(live.lblData[1]->text(), QStringLiteral("50 %"));
         // The tick's one sample, whichever panel has a reading; panel 0 only when it has one.
@@ -297,11 +351,11 @@ private slots:
     {
         QFETCH(QString, during);
         AppRig rig;
-        startConnected(rig);
+        StartConnected(rig);
         rig.adapter.setReply("010C", {{0, "41 0C 1A F8 \r\r>"}});
         rig.adapter.setReply("010D", {{0, "41 0D 3C \r\r>"}});
         rig.adapter.setReply("0104", {{0, "41 04 80 \r\r>"}});
-        startPolling(rig, rig.file("logs"), {1, 2, 3});
+        StartPolling(rig, rig.file("logs"), {1, 2, 3});
         LiveDataPage& live = *rig.app->window.liveData;
         DataSettingsPage& settings = *rig.app->window.dataSettings;
         const int before = rig.adapter.commands().size();
@@ -309,7 +363,7 @@ private slots:
             if (during == "stop") {
                 live.optStart[1]->click();
             } else if (during == "apply") {
-                choose(settings, {1});
+                ChooseSensors(settings, {1});
                 settings.Command5->click();
             } else {
                 rig.app->linkState.blnConnected = false;
@@ -322,7 +376,7 @@ private slots:
         QCOMPARE(live.lblData[0]->text(), QStringLiteral("1726 RPM"));
         QCOMPARE(live.FrameItem[1]->title(), QString());
         QCOMPARE(live.Label2->text(), QStringLiteral("0"));
-        QCOMPARE(logLines(rig.file("logs")).size(), 1);
+        QCOMPARE(LogLines(rig.file("logs")).size(), 1);
         QVERIFY(!rig.app->pollingTick.blnPolling);
     }
 
@@ -331,14 +385,16 @@ private slots:
     void aLogThatCannotBeCreatedIsReportedOnce()
     {
         AppRig rig;
-        startConnected(rig);
+        StartConnected(rig);
         rig.adapter.setReply("010C", {{0, "41 0C 1A F8 \r\r>"}});
         rig.writeFile("notAFolder", "text");
         const QString folder = rig.file("notAFolder/logs");
         rig.boxes.clear();
         const QDateTime before = QDateTime::currentDateTime();
-        startPolling(rig, folder, {1});
-        QCOMPARE(rig.boxes.shown().size(), 1);
+        StartPolling(rig, folder, {1});
+        // Shown once Start's event is done, so that the ticks it lets run find the run ready.
+        QVERIFY(rig.boxes.shown().isEmpty());
+        QTRY_COMPARE(rig.boxes.shown().size(), 1);
         const QString text = rig.boxes.shown().first().text;
         QVERIFY2(text.startsWith(QStringLiteral("ログファイルを作成できませんでした。保存場所を確認してください。\n")
                                  + folder + "/" + before.toString("yyyy-MM-dd")),
@@ -354,9 +410,9 @@ private slots:
     void aTimerEventDuringATickDoesNothing()
     {
         AppRig rig;
-        startConnected(rig);
+        StartConnected(rig);
         rig.adapter.setReply("010C", {{0, "41 0C 1A F8 \r\r>"}});
-        choose(*rig.app->window.dataSettings, {1});
+        ChooseSensors(*rig.app->window.dataSettings, {1});
         rig.app->window.dataSettings->Command5->click();
         const int before = rig.adapter.commands().size();
         rig.duringNextPump([&] { rig.app->pollingTick.timAquire_Timer(); });

@@ -29,6 +29,8 @@ private slots:
     void writeFollowsWhatMayBeWritten_data();
     void writeFollowsWhatMayBeWritten();
     void sectionWriteEqualsItsSingleWrites();
+    void sectionReadEqualsItsSingleReads_data();
+    void sectionReadEqualsItsSingleReads();
     void anyBytesReadComeBackWhenWritten();
 
 private:
@@ -303,6 +305,46 @@ void TestIniFile::sectionWriteEqualsItsSingleWrites()
     QVERIFY(!WriteIniValues("Sensors", {{"0", "0"}}));
     QVERIFY(!WriteIniValues("Sensors", {{"0", "0"}, {"1", "a\nb"}}));
     QCOMPARE(fileContent(), oneByOne);
+}
+
+void TestIniFile::sectionReadEqualsItsSingleReads_data()
+{
+    QTest::addColumn<QByteArray>("content");  // "<no file>": none
+    QTest::addColumn<QString>("key5");        // what key "5" reads, as a check of the row
+    const QByteArray longValue(1500, 'v');
+    QTest::newRow("no file") << QByteArray("<no file>") << "";
+    QTest::newRow("the choice as written") << QByteArray("[Sensors]\r\n0=0\r\n5=1\r\n70=1\r\n") << "1";
+    QTest::newRow("hand-edited") << QByteArray(" [ sensors ] \r\n\t5 \t=  1 \t\r\n ; 6=1\r\n7='1'\r\n8=\"\"\r\n")
+                                 << "1";
+    QTest::newRow("a key twice: the first counts") << QByteArray("[Sensors]\n5=0\n5=1\n6=1\n6=0\n") << "0";
+    QTest::newRow("first of two sections of the name")
+        << QByteArray("[Sensors]\n5=1\n[Log]\n6=1\n[SENSORS]\n5=0\n7=1\n") << "1";
+    QTest::newRow("keys of other sections") << QByteArray("[Log]\n5=1\n[Sensors2]\n6=1\n") << "";
+    QTest::newRow("a value longer than 1023 bytes")
+        << "[Sensors]\n5=" + longValue + "\n6=" + longValue.left(1023) + "\n7=1\n" << QString(longValue.left(1023));
+    QTest::newRow("two-byte names") << QByteArray("[Sensors]\n\x83\x41=1\n\x83\x61=0\n5=1\n") << "1";
+    QTest::newRow("not a profile file") << QByteArray("\x00\xFF\x01 random\n5=1\n", 15) << "";
+}
+
+// The reading of many keys at once gives each key what reading it alone gives.
+void TestIniFile::sectionReadEqualsItsSingleReads()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, key5);
+    if (content != "<no file>")
+        writeFile(content);
+    QStringList keys;
+    for (int i = 0; i < 71; ++i)
+        keys << QString::number(i);
+    // Names the sensor choice never asks for: the same key in other cases and twice,
+    // and keys the file holds in two-byte characters.
+    keys << "5" << "x" << "X" << QString::fromUtf8("ア") << QString::fromUtf8("ヂ") << "";
+    QStringList oneByOne;
+    for (const QString& key : keys)
+        oneByOne << ReadIni("Sensors", key);
+    QCOMPARE(ReadIniValues("Sensors", keys), oneByOne);
+    QCOMPARE(oneByOne[5], key5);
+    QCOMPARE(ReadIniValues("Sensors", {}), QStringList());
 }
 
 // A value read and written back to another key holds the very bytes it came with:

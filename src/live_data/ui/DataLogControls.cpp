@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QTimer>
 
 namespace {
 const QString kLogNotCreated =
@@ -63,7 +64,7 @@ bool DataLogControls::OpenLogFile(const QVector<int>& intSlotSensor, const QStri
 
 void DataLogControls::ReportLogNotCreated()
 {
-    m_messageBox(MsgKind::Notice, kLogNotCreated.arg(m_log.strLogFile()));
+    tell(kLogNotCreated.arg(m_log.strLogFile()));
 }
 
 void DataLogControls::LogValue(int slot, const QString& value, const QString& extra)
@@ -73,5 +74,43 @@ void DataLogControls::LogValue(int slot, const QString& value, const QString& ex
     if (m_log.LogValue(slot, value, extra) || m_appendFailureReported)
         return;
     m_appendFailureReported = true;
-    m_messageBox(MsgKind::Notice, kLogNotWritten.arg(m_log.strLogFile()));
+    tell(kLogNotWritten.arg(m_log.strLogFile()));
+}
+
+void DataLogControls::TickStarted()
+{
+    m_inTick = true;
+}
+
+void DataLogControls::TickEnded()
+{
+    m_inTick = false;
+    showWaitingNoticesLater();
+}
+
+void DataLogControls::tell(const QString& notice)
+{
+    m_waitingNotices << notice;
+    showWaitingNoticesLater();
+}
+
+void DataLogControls::showWaitingNoticesLater()
+{
+    if (m_inTick || m_showScheduled || m_waitingNotices.isEmpty())
+        return;
+    m_showScheduled = true;
+    QTimer::singleShot(0, this, [this] {
+        m_showScheduled = false;
+        // A tick that began since lets events run between its requests; it shows the
+        // notices when it ends.
+        if (!m_inTick)
+            showWaitingNotices();
+    });
+}
+
+void DataLogControls::showWaitingNotices()
+{
+    // Ticks go on while a box stands, and one of them may add a notice of its own.
+    while (!m_waitingNotices.isEmpty())
+        m_messageBox(MsgKind::Notice, m_waitingNotices.takeFirst());
 }

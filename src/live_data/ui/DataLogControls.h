@@ -41,10 +41,24 @@ public:
     // line of a run that cannot be appended is reported; later ones only dropped.
     void LogValue(int slot, const QString& value, const QString& extra);
 
+    // A notice never stands inside a polling tick: the timer does not come again while
+    // its event is in hand, so the box would stop the polling until it is answered.
+    // Notices wait for the end of the tick, and for the end of the event that raised
+    // them, and are then shown each from an event of its own.
+    void TickStarted();
+    void TickEnded();
+
 private:
+    void tell(const QString& notice);
+    void showWaitingNoticesLater();
+    void showWaitingNotices();
+
     DataSettingsPage& m_page;
     DataLog& m_log;
     MessageBoxFn m_messageBox;
     FolderDialog m_browseForFolder;
     bool m_appendFailureReported = false;
+    QStringList m_waitingNotices;
+    bool m_inTick = false;
+    bool m_showScheduled = false;
 };

@@ -41,9 +41,11 @@ void PollingTick::timAquire_Timer()
         blnPolling = false;
         return;
     }
+    m_log.TickStarted();
     if (pollPass())
         m_page.Label2->setText(UpdateRate::Text(m_rate.next(m_clock())));
     blnPolling = false;
+    m_log.TickEnded();
 }
 
 bool PollingTick::pollPass()

@@ -103,10 +103,16 @@ void SensorChoice::slotsFromSelection()
 
 void SensorChoice::RestoreChoice(int limit)
 {
+    // One read of the file for all the keys: a large file would otherwise be read once
+    // per sensor of the catalogue.
+    QStringList keys;
+    for (int i = 0; i < m_page.lstSensor->count(); ++i)
+        keys << QString::number(i);
+    const QStringList stored = ReadIniValues(kSection, keys);
     m_slots.clear();
     int n = 0;
     for (int i = 0; i < m_page.lstSensor->count() && n < limit; ++i) {
-        if (ReadIni(kSection, QString::number(i)) != QLatin1String("1"))
+        if (stored[i] != QLatin1String("1"))
             continue;
         selectFromCode(i);
         m_slots.intSlotSensor[n++] = static_cast<short>(i);

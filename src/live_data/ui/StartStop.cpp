@@ -1,5 +1,6 @@
 #include "live_data/ui/StartStop.h"
 
+#include "adapter_link/core/LinkState.h"
 #include "live_data/core/SensorCatalogue.h"
 #include "live_data/core/SlotTable.h"
 #include "live_data/core/UsedSlots.h"
@@ -19,13 +20,14 @@
 
 namespace {
 const QString kChooseSensors = QStringLiteral("監視するセンサーを選択してください。");
+const QString kNotConnected = QStringLiteral("アダプターに接続されていません。通信設定タブで接続してください。");
 }
 
-StartStop::StartStop(frmMain& window, const SlotTable& slotTable, const SensorCatalogue& catalogue,
-                     GaugePanels& panels, DataLogControls& log, StripChartControls& chart, MessageBoxFn messageBox,
-                     QObject* parent)
-    : QObject(parent), m_window(window), m_slots(slotTable), m_catalogue(catalogue), m_panels(panels), m_log(log),
-      m_chart(chart), m_messageBox(std::move(messageBox))
+StartStop::StartStop(frmMain& window, const SlotTable& slotTable, const LinkState& link,
+                     const SensorCatalogue& catalogue, GaugePanels& panels, DataLogControls& log,
+                     StripChartControls& chart, MessageBoxFn messageBox, QObject* parent)
+    : QObject(parent), m_window(window), m_slots(slotTable), m_link(link), m_catalogue(catalogue), m_panels(panels),
+      m_log(log), m_chart(chart), m_messageBox(std::move(messageBox))
 {
     // Selecting Stop from code (Apply, a port change) stops polling as the user's click does.
     for (int index = 0; index < 2; ++index)
@@ -38,9 +40,7 @@ StartStop::StartStop(frmMain& window, const SlotTable& slotTable, const SensorCa
 void StartStop::optStart_Click(int index)
 {
     if (!m_slots.anyUsed() && m_window.liveData->optStart[0]->isChecked()) {
-        m_window.setTab(frmMain::TabDataSettings);
-        m_messageBox(MsgKind::Notice, kChooseSensors);
-        m_window.liveData->optStart[1]->setChecked(true);
+        refuseStart(frmMain::TabDataSettings, kChooseSensors);
         return;
     }
     if (index == 1) {
@@ -48,7 +48,20 @@ void StartStop::optStart_Click(int index)
         m_window.dataSettings->chkLog->setEnabled(true);
         return;
     }
+    // Without a connected link the ticks would poll nothing and the run would stand
+    // there blank, with no word why.
+    if (!m_link.blnConnected) {
+        refuseStart(frmMain::TabComm, kNotConnected);
+        return;
+    }
     start();
+}
+
+void StartStop::refuseStart(int tab, const QString& notice)
+{
+    m_window.setTab(tab);
+    m_messageBox(MsgKind::Notice, notice);
+    m_window.liveData->optStart[1]->setChecked(true);
 }
 
 void StartStop::start()
@@ -62,7 +75,8 @@ void StartStop::start()
         logReady = m_log.OpenLogFile(slotTable(), m_catalogue.names());
     }
     m_chart.ResetChart(UsedSlotNames(slotTable(), m_catalogue.names()));
-    // Only now: while the notice is up, ticks may come, and they find the run ready.
+    // Only now, and the notice itself comes after Start's event: the ticks it lets run
+    // find the run ready.
     if (!logReady)
         m_log.ReportLogNotCreated();
 }

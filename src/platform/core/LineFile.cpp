@@ -23,7 +23,7 @@ bool folderMarkedReadOnly(const QString& path)
 }
 
 // A traffic record is written twice per request, so this stays at a handful of
-// system calls: open, look at the mark (the superuser only), write, close.
+// system calls: open, look at the mark (the superuser only), find the end, write, close.
 int openForAppending(const QString& path)
 {
     const QByteArray name = QFile::encodeName(path);
@@ -46,10 +46,33 @@ bool markedReadOnly(int fd)
     return ::fstat(fd, &file) != 0 || (file.st_mode & kAnyWrite) == 0;
 }
 
+bool writeAll(int fd, const QByteArray& bytes)
+{
+    for (qsizetype done = 0; done < bytes.size();) {
+        const ssize_t written = ::write(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        done += written;
+    }
+    return true;
+}
+
+// A line is in the file whole or not at all: a full disk or a size limit may take only
+// the front of it, and that front would run into the next line. What a failed write
+// left is cut off again, back to the length the file had before.
 bool writeLine(int fd, const QString& line)
 {
     const QByteArray bytes = Cp932::encode(line) + QByteArrayLiteral("\r\n");
-    return ::write(fd, bytes.constData(), static_cast<size_t>(bytes.size())) == bytes.size();
+    const off_t before = ::lseek(fd, 0, SEEK_END);
+    if (before < 0)
+        return false;
+    if (writeAll(fd, bytes))
+        return true;
+    while (::ftruncate(fd, before) != 0 && errno == EINTR) {
+    }
+    return false;
 }
 }
 
@@ -74,6 +97,10 @@ NewFile createWithLine(const QString& path, const QString& line)
         return errno == EEXIST ? NewFile::NameTaken : NewFile::Failed;
     const bool written = writeLine(fd, line);
     ::close(fd);
+    // The file is this call's own (nothing was there), so a file without its line goes
+    // again rather than stand as an empty one that nobody will write to.
+    if (!written)
+        ::unlink(name.constData());
     return written ? NewFile::Created : NewFile::Failed;
 }
 

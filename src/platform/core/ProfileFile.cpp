@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QHash>
 
+#include <optional>
+
 using namespace ProfileSyntax;
 
 namespace {
@@ -167,22 +169,35 @@ QByteArray getPrivateProfileString(const QByteArray& section, const QByteArray& 
                                    const QByteArray& defaultValue, int size,
                                    const QString& path)
 {
+    return getPrivateProfileStrings(section, {key}, defaultValue, size, path).first();
+}
+
+QList<QByteArray> getPrivateProfileStrings(const QByteArray& section, const QList<QByteArray>& keys,
+                                           const QByteArray& defaultValue, int size,
+                                           const QString& path)
+{
     if (size <= 0)
-        return QByteArray();
-    QByteArray value = defaultValue;
+        return QList<QByteArray>(keys.size());
+    // Compared name -> the value of the first line of that key; empty until found.
+    QHash<QByteArray, std::optional<QByteArray>> found;
+    for (const QByteArray& key : keys)
+        found.insert(comparedName(key), std::nullopt);
     QByteArray content;
     if (readContent(path, &content)) {
-        bool found = false;
         forEachKeyLine(content, findSection(content, section),
                        [&](const Line& line, QByteArrayView name, qsizetype equals) {
-                           if (found || !sameName(name, key))
+                           const auto wanted = found.find(comparedName(name));
+                           if (wanted == found.end() || wanted->has_value())
                                return;
-                           found = true;
                            const QByteArrayView text = textOf(content, line);
-                           value = withoutQuotes(trimBlanks(text.sliced(equals + 1)));
+                           *wanted = withoutQuotes(trimBlanks(text.sliced(equals + 1)));
                        });
     }
-    return value.left(size - 1);
+    QList<QByteArray> values;
+    values.reserve(keys.size());
+    for (const QByteArray& key : keys)
+        values.append(found.value(comparedName(key)).value_or(defaultValue).left(size - 1));
+    return values;
 }
 
 bool writePrivateProfileString(const QByteArray& section, const QByteArray& key,

@@ -30,6 +30,12 @@ QByteArray getPrivateProfileString(const QByteArray& section, const QByteArray& 
                                    const QByteArray& defaultValue, int size,
                                    const QString& path);
 
+// The values of several keys of one section, in the order of `keys`, each as
+// getPrivateProfileString gives it; the file is read once for all of them.
+QList<QByteArray> getPrivateProfileStrings(const QByteArray& section, const QList<QByteArray>& keys,
+                                           const QByteArray& defaultValue, int size,
+                                           const QString& path);
+
 // Replaces the value of the first `key` of the first `section` of that name, or adds the
 // key at the end of that section, or appends the section to the file, or creates the file.
 // False when the file cannot be read or written (FileRewrite says how it is written), or

@@ -40,6 +40,20 @@ QString ReadIni(const QString& section, const QString& key)
         toFileText(section), toFileText(key), QByteArray(), kBufferSize, settingsPath()));
 }
 
+QStringList ReadIniValues(const QString& section, const QStringList& keys)
+{
+    QList<QByteArray> fileKeys;
+    fileKeys.reserve(keys.size());
+    for (const QString& key : keys)
+        fileKeys.append(toFileText(key));
+    QStringList values;
+    values.reserve(keys.size());
+    for (const QByteArray& value : ProfileFile::getPrivateProfileStrings(
+             toFileText(section), fileKeys, QByteArray(), kBufferSize, settingsPath()))
+        values.append(fromFileText(value));
+    return values;
+}
+
 void WriteIni(const QString& section, const QString& key, const QString& value)
 {
     ProfileFile::writePrivateProfileString(toFileText(section), toFileText(key),

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <utility>
 
@@ -13,6 +14,10 @@
 // The stored value, or "" when the file, the section or the key is missing; a value longer
 // than 1023 bytes in the file comes back cut to its first 1023 bytes.
 QString ReadIni(const QString& section, const QString& key);
+
+// The values of several keys of one section, in the order of `keys`, each as ReadIni
+// gives it, reading the file once.
+QStringList ReadIniValues(const QString& section, const QStringList& keys);
 
 // Replaces the key's value, or adds the key (and its section, and the file).
 void WriteIni(const QString& section, const QString& key, const QString& value);
