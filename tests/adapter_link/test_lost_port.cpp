@@ -33,15 +33,6 @@ void startConnected(AppRig& rig)
     rig.boxes.clear();
 }
 
-// Runs the action the n-th time from now that pending events are let run.
-void atPump(AppRig& rig, int n, std::function<void()> action)
-{
-    if (n <= 1)
-        rig.duringNextPump(std::move(action));
-    else
-        rig.duringNextPump([&rig, n, action] { atPump(rig, n - 1, action); });
-}
-
 // Unplugs the adapter while the command about to be sent waits for its silent answer.
 // Until then the clock stands still: no time-out can come first, however slow the machine.
 std::thread hangUpWhileWaiting(AppRig& rig, const QString& command)
@@ -149,7 +140,7 @@ private slots:
         if (pump == 0)
             unplug = hangUpWhileWaiting(rig, QStringLiteral("atz"));
         else
-            atPump(rig, pump, [&] {
+            rig.duringPump(pump, [&] {
                 if (changePort)
                     w.comm->Option2[1]->click();
                 else
@@ -200,23 +191,48 @@ private slots:
         QCOMPARE(rig.trafficList().first(), QStringLiteral("←atz"));
     }
 
-    // The adapter pulled out mid-reply: what had come is kept, and the empty reply tells
-    // the failure.
+    // The adapter pulled out mid-reply: what had come is kept, whether the request had
+    // taken it before the line went or the port had while the window was idle, and the
+    // empty reply tells the failure.
+    void hangUpMidReplyKeepsWhatCame_data()
+    {
+        QTest::addColumn<bool>("readFirst");
+        QTest::newRow("taken by the request") << true;
+        QTest::newRow("taken while idle") << false;
+    }
+
     void hangUpMidReplyKeepsWhatCame()
     {
+        QFETCH(bool, readFirst);
         AppRig rig(1000);
         startConnected(rig);
-        rig.adapter.setReply("010C", {{0, "41 0C 1A"}});
+        rig.adapter.setSilent(true);
+        rig.clock.holdWhile([&rig] { return !rig.adapter.hungUp(); });
+        if (!readFirst) {
+            rig.adapter.sendNow("41 0C 1A");
+            QVERIFY(rig.adapter.waitUntilUnread(8));
+            QTRY_VERIFY_WITH_TIMEOUT(rig.adapter.unreadByProgram() == 0, kPatienceMs);
+            rig.adapter.hangUp();
+            QTRY_VERIFY_WITH_TIMEOUT(rig.app->port.failed(), kPatienceMs);
+        }
         std::thread unplug([&] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            if (!readFirst)
+                return;
+            rig.adapter.waitForCommand("010C");
+            rig.adapter.sendNow("41 0C 1A");
+            while (rig.adapter.replyOnItsWay())
+                std::this_thread::yield();
             rig.adapter.hangUp();
         });
         const QString reply = rig.app->link.SendCommand("010C");
         unplug.join();
 
         QCOMPARE(reply, QString());
-        QCOMPARE(rig.trafficList().mid(rig.trafficList().size() - 3), QStringList({"←010C", "41 0C 1A", ""}));
-        QVERIFY(rig.fileBytes("rawdata.txt").endsWith("010C\r\n41 0C 1A\r\n\r\n"));
+        const QStringList records = rig.trafficList();
+        const QStringList expected = readFirst ? QStringList{"←010C", "41 0C 1A", ""} : QStringList{"41 0C 1A", "←010C", ""};
+        QCOMPARE(records.mid(records.size() - 3), expected);
+        const QByteArray file = rig.fileBytes("rawdata.txt");
+        QVERIFY(file.endsWith(readFirst ? QByteArray("010C\r\n41 0C 1A\r\n\r\n") : QByteArray("41 0C 1A\r\n\x81\xA9" "010C\r\n\r\n")));
     }
 
     void timeOutAloneChangesNothing()
