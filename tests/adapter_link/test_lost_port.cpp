@@ -1,6 +1,8 @@
 // A port that fails under a request is a lost link, whoever sent the request: polling,
 // the trouble codes or the connect itself. A time-out alone is no such thing.
+#include "adapter_link/core/AdapterLink.h"
 #include "adapter_link/ui/CommSettingsPage.h"
+#include "platform/core/Clock.h"
 #include "live_data/ui/DataSettingsPage.h"
 #include "live_data/ui/LiveDataPage.h"
 #include "platform/core/modIniEdit.h"
@@ -44,6 +46,26 @@ std::thread hangUpWhileWaiting(AppRig& rig, const QString& command)
         rig.adapter.hangUp();
     });
 }
+
+// Never times out. Before the request's first wait it lets the answer reach the port, so
+// that the first read takes it whole; before the next wait the adapter is unplugged.
+class HangUpAfterTheFirstRead : public Clock {
+public:
+    explicit HangUpAfterTheFirstRead(FakeAdapter& adapter) : m_adapter(adapter) {}
+    qint64 currentSecond() override { return 0; }
+    int msecsToNextSecond() override
+    {
+        if (++m_waits == 1)
+            m_adapter.waitUntilUnread(8);
+        else if (!m_adapter.hungUp())
+            m_adapter.hangUp();
+        return kPatienceMs;
+    }
+
+private:
+    FakeAdapter& m_adapter;
+    int m_waits = 0;
+};
 
 void verifyLost(AppRig& rig)
 {
@@ -182,7 +204,7 @@ private slots:
         });
 
         w.liveData->optStart[0]->click();
-        QTRY_VERIFY(back.commands().size() == 3);
+        QTRY_VERIFY_WITH_TIMEOUT(back.commands().size() == 3, kPatienceMs);
         QTest::qWait(50);
 
         QVERIFY(rig.app->linkState.blnConnected);
@@ -196,43 +218,39 @@ private slots:
     // empty reply tells the failure.
     void hangUpMidReplyKeepsWhatCame_data()
     {
-        QTest::addColumn<bool>("readFirst");
+        QTest::addColumn<bool>("takenByTheRequest");
         QTest::newRow("taken by the request") << true;
         QTest::newRow("taken while idle") << false;
     }
 
     void hangUpMidReplyKeepsWhatCame()
     {
-        QFETCH(bool, readFirst);
+        QFETCH(bool, takenByTheRequest);
         AppRig rig(1000);
         startConnected(rig);
         rig.adapter.setSilent(true);
-        rig.clock.holdWhile([&rig] { return !rig.adapter.hungUp(); });
-        if (!readFirst) {
+        HangUpAfterTheFirstRead clock(rig.adapter);
+        AdapterLink link(rig.app->port, rig.app->traffic, clock, [] {});
+        if (takenByTheRequest) {
+            rig.adapter.setSilent(false);
+            rig.adapter.setReply("010C", {{0, "41 0C 1A"}});
+        } else {
             rig.adapter.sendNow("41 0C 1A");
             QVERIFY(rig.adapter.waitUntilUnread(8));
             QTRY_VERIFY_WITH_TIMEOUT(rig.adapter.unreadByProgram() == 0, kPatienceMs);
             rig.adapter.hangUp();
             QTRY_VERIFY_WITH_TIMEOUT(rig.app->port.failed(), kPatienceMs);
         }
-        std::thread unplug([&] {
-            if (!readFirst)
-                return;
-            rig.adapter.waitForCommand("010C");
-            rig.adapter.sendNow("41 0C 1A");
-            while (rig.adapter.replyOnItsWay())
-                std::this_thread::yield();
-            rig.adapter.hangUp();
-        });
-        const QString reply = rig.app->link.SendCommand("010C");
-        unplug.join();
 
-        QCOMPARE(reply, QString());
+        QCOMPARE(link.SendCommand("010C"), QString());
+
         const QStringList records = rig.trafficList();
-        const QStringList expected = readFirst ? QStringList{"←010C", "41 0C 1A", ""} : QStringList{"41 0C 1A", "←010C", ""};
+        const QStringList expected =
+            takenByTheRequest ? QStringList{"←010C", "41 0C 1A", ""} : QStringList{"41 0C 1A", "←010C", ""};
         QCOMPARE(records.mid(records.size() - 3), expected);
         const QByteArray file = rig.fileBytes("rawdata.txt");
-        QVERIFY(file.endsWith(readFirst ? QByteArray("010C\r\n41 0C 1A\r\n\r\n") : QByteArray("41 0C 1A\r\n\x81\xA9" "010C\r\n\r\n")));
+        QVERIFY(file.endsWith(takenByTheRequest ? QByteArray("010C\r\n41 0C 1A\r\n\r\n")
+                                                : QByteArray("41 0C 1A\r\n\x81\xA9" "010C\r\n\r\n")));
     }
 
     void timeOutAloneChangesNothing()

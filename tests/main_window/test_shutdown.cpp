@@ -54,7 +54,10 @@ int endWhenIdle(bool bySignal)
     Program program;
     program.adapter.setReply("0101", {{0, "41 01 00 07 65 04 \r\r>"}, {100, "STOPPED\r\r>"}});
     program.app.link.SendCommand("0101");
-    QTimer::singleShot(400, &program.app.window, [&] {
+    // The late answer waits at the port before the end comes.
+    if (!program.app.port.waitForInput(30000))
+        return kSurvived;
+    QTimer::singleShot(0, &program.app.window, [&] {
         if (bySignal)
             ::raise(SIGTERM);
         else
