@@ -152,7 +152,12 @@ QByteArray MSComm::input(qsizetype maxBytes)
     // Whatever the event loop fetched while the window was idle is older than what the
     // driver still holds.
     QByteArray bytes = m_port.bytesAvailable() <= maxBytes ? m_port.readAll() : m_port.read(maxBytes);
-    bytes += drainDriver(maxBytes - bytes.size());
+    bool gone = false;
+    bytes += drainDriver(maxBytes - bytes.size(), &gone);
+    if (gone) {
+        letGoOfFailedDevice();
+        return bytes;
+    }
     // Nothing read may mean a line that hung up, which reads as empty too; a line that
     // just brought bytes was alive, and a hang-up since shows at the next wait or write.
     if (bytes.isEmpty())
@@ -257,7 +262,7 @@ bool MSComm::deviceUsable() const
     return m_port.isOpen();
 }
 
-QByteArray MSComm::drainDriver(qsizetype maxBytes)
+QByteArray MSComm::drainDriver(qsizetype maxBytes, bool* gone)
 {
     QByteArray bytes;
     char chunk[4096];
@@ -276,8 +281,7 @@ QByteArray MSComm::drainDriver(qsizetype maxBytes)
             continue;
         // The port runs with VMIN = VTIME = 0, so an empty driver reads as 0 bytes; a
         // hang-up also reads as 0 bytes and is told apart by poll afterwards.
-        if (got < 0 && errno != EAGAIN)
-            letGoOfFailedDevice();
+        *gone = got < 0 && errno != EAGAIN;
         return bytes;
     }
     return bytes;
@@ -296,12 +300,8 @@ void MSComm::letGoOfFailedDevice()
     const QSignalBlocker quiet(m_port);
     m_salvaged += m_port.readAll();
     // The driver may still hold the last bytes that came before the line went.
-    char chunk[4096];
-    ssize_t got = 0;
-    while (m_salvaged.size() < kReadBufferBytes
-           && ((got = ::read(m_port.handle(), chunk, sizeof chunk)) > 0 || (got < 0 && errno == EINTR)))
-        if (got > 0)
-            m_salvaged.append(chunk, got);
+    bool gone = false;
+    m_salvaged += drainDriver(kReadBufferBytes - m_salvaged.size(), &gone);
     m_port.close();
 }
 

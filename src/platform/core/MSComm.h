@@ -85,7 +85,8 @@ private:
     int openDevice();
     static int openErrorNumber(QSerialPort::SerialPortError error);
     bool deviceUsable() const;
-    QByteArray drainDriver(qsizetype maxBytes);
+    // What the driver holds, up to maxBytes; `gone` tells a read that failed.
+    QByteArray drainDriver(qsizetype maxBytes, bool* gone);
     void checkForHangUp();
     void letGoOfFailedDevice();
     QByteArray takeSalvaged(qsizetype maxBytes);
