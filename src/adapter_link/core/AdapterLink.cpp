@@ -28,11 +28,7 @@ int AdapterLink::openPort()
 void AdapterLink::closePort()
 {
     recordAwaited();
-    for (int read = 0; read < kMaxDrainReads; ++read) {
-        const bool more = !m_port.failed() && m_port.waitForInput(0);
-        recordLeftover();
-        if (!more)
-            break;
+    for (int read = 0; read < kMaxDrainReads && recordLeftover(); ++read) {
     }
     m_port.setPortOpen(false);
 }
@@ -75,15 +71,20 @@ void AdapterLink::recordAwaited()
 // still gets every byte of it. It is read before the command goes out: an adapter that is
 // still busy when a character reaches it abandons the old request and answers "STOPPED",
 // so nothing of the old answer can follow the command. A port that failed still hands
-// over what it had taken before.
-void AdapterLink::recordLeftover()
+// over what it had taken before. True when the read took all it had room for, so that
+// more may be waiting.
+bool AdapterLink::recordLeftover()
 {
     QByteArray leftover = std::exchange(m_unclaimed, {});
+    const qsizetype room = kMaxReplyBytes - leftover.size();
+    QByteArray fresh;
     // Asking whether anything waits costs one system call; reading an empty line two.
     if (m_port.failed() || m_port.waitForInput(0))
-        leftover += m_port.input(kMaxReplyBytes - leftover.size());
+        fresh = m_port.input(room);
+    leftover += fresh;
     if (!leftover.isEmpty())
         recordBytes(leftover);
+    return fresh.size() == room;
 }
 
 void AdapterLink::recordBytes(const QByteArray& bytes)

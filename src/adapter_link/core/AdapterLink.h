@@ -61,7 +61,7 @@ private:
         bool recorded = false;
     };
 
-    void recordLeftover();
+    bool recordLeftover();
     Exchange exchange(const QString& command);
     Exchange awaitPrompt();
     void recordBytes(const QByteArray& bytes);
