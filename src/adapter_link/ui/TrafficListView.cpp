@@ -80,7 +80,7 @@ QString TrafficListView::shownText(int row) const
 // Every character drawn takes at least a pixel, so no more than one a pixel fits.
 int TrafficListView::charactersInRow() const
 {
-    return std::max(0, textRect(rowBand(m_top)).width()) ;
+    return std::max(0, textRect(rowBand(m_top)).width());
 }
 
 void TrafficListView::setCurrentRow(int row)

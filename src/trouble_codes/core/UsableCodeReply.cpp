@@ -4,28 +4,18 @@
 #include "trouble_codes/core/ReplyAnswers.h"
 
 #include <algorithm>
-#include <functional>
 
 namespace {
 
-bool anyAnswer(const QString& reply, const std::function<bool(const QStringList&)>& test)
+// The car answered under the header, or (for 07) refused the service.
+bool answersTheRequest(const QStringList& bytes, const QString& header)
 {
-    const QList<QStringList> answers = ReplyAnswers(reply);
-    return std::any_of(answers.begin(), answers.end(), test);
-}
-
-bool answersUnderHeader(const QString& reply, const QString& header)
-{
-    return anyAnswer(reply, [&header](const QStringList& bytes) { return !bytes.isEmpty() && bytes.first() == header; });
-}
-
-bool refusesPendingCodes(const QString& reply, const QString& header)
-{
-    if (header != QLatin1String("47"))
+    if (bytes.isEmpty())
         return false;
-    return anyAnswer(reply, [](const QStringList& bytes) {
-        return bytes.size() >= 2 && bytes[0] == QLatin1String("7F") && bytes[1] == QLatin1String("07");
-    });
+    if (bytes.first() == header)
+        return true;
+    return header == QLatin1String("47") && bytes.size() >= 2 && bytes[0] == QLatin1String("7F")
+        && bytes[1] == QLatin1String("07");
 }
 
 bool saysNoData(const QString& reply)
@@ -40,6 +30,8 @@ bool saysNoData(const QString& reply)
 
 bool IsUsableCodeReply(const QString& reply, const QString& header, bool codesReported)
 {
-    return answersUnderHeader(reply, header) || refusesPendingCodes(reply, header)
-        || (!codesReported && saysNoData(reply));
+    const QList<QStringList> answers = ReplyAnswers(reply);
+    const bool answered = std::any_of(answers.begin(), answers.end(),
+                                      [&header](const QStringList& bytes) { return answersTheRequest(bytes, header); });
+    return answered || (!codesReported && saysNoData(reply));
 }
